@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace bl {
+namespace {
+
+template <class T> T numberArg(const std::string& option, const std::string& text) {
+    T v{};
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size())
+        throw UsageError(option + " takes a number, not '" + text + "'");
+    return v;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine c;
+#ifdef BL_ASSET_DIR
+    c.assets = BL_ASSET_DIR;
+#endif
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") c.headless = true;
+        else if (a == "--scenario") c.scenario = value();
+        else if (a == "--seed") c.seed = numberArg<std::uint32_t>(a, value());
+        else if (a == "--prefs") c.prefs = value();
+        else if (a == "--assets") c.assets = value();
+        else if (a == "--hours") {
+            c.hours = numberArg<double>(a, value());
+            if (!(c.hours > 0)) throw UsageError("--hours takes a number of game hours above 0");
+        } else if (a == "--verbose") c.verbose = true;
+        else if (a == "--help" || a == "-h") c.help = true;
+        else throw UsageError("unknown option '" + a + "'");
+    }
+    if (c.scenario) c.headless = true;
+    return c;
+}
+
+std::string CommandLine::usage() {
+    return "usage: bytelounge [--headless] [--scenario FILE] [--seed N] [--prefs PATH] [--hours H]\n"
+           "                  [--assets DIR] [--verbose]\n"
+           "  --headless        play without a window, printing what happens\n"
+           "  --scenario FILE   run a scenario script headless (exit 1: an expectation failed, 2: a bad script)\n"
+           "  --seed N          seed of the game's random numbers (default 1)\n"
+           "  --prefs PATH      the store file holding the player's state\n"
+           "  --hours H         game hours the headless play runs (default 24)\n"
+           "  --assets DIR      the folder with scenes, templates and texts\n"
+           "  --verbose         diagnostic log lines to standard error\n";
+}
+
+std::filesystem::path CommandLine::defaultPrefsPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "bytelounge" / "prefs.db";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "bytelounge" / "prefs.db";
+    return std::filesystem::path("bytelounge-prefs.db");
+}
+
+} // namespace bl

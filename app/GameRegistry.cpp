@@ -1,0 +1,25 @@
+#include "app/GameRegistry.h"
+
+#include "core/CoreComponents.h"
+#include "desktop/DesktopComponents.h"
+#include "frontend/FrontendComponents.h"
+#include "player/PlayerComponents.h"
+#include "time/TimeComponents.h"
+
+namespace bl {
+
+void registerGameComponents(ComponentRegistry& registry) {
+    registerCoreComponents(registry);
+    registerTimeComponents(registry);
+    registerPlayerComponents(registry);
+    registerDesktopComponents(registry);
+    registerFrontendComponents(registry);
+}
+
+std::unique_ptr<Engine> makeGameEngine(EngineConfig config) {
+    auto engine = std::make_unique<Engine>(std::move(config));
+    registerGameComponents(engine->registry());
+    return engine;
+}
+
+} // namespace bl

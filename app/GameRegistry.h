@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "platform/Engine.h"
+
+namespace bl {
+
+class ComponentRegistry;
+
+// Adds every component class of the game's subsystems, so that scene files may name them.
+void registerGameComponents(ComponentRegistry& registry);
+
+// An engine that knows the game's classes: what the executable, the tests and the benchmarks play on.
+std::unique_ptr<Engine> makeGameEngine(EngineConfig config);
+
+} // namespace bl

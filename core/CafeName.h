@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class Label;
+
+// The cafe's name on its label, as typed on the new-game panel.
+class CafeName : public Component {
+    BL_COMPONENT(CafeName)
+public:
+    Label* cafeTxt = nullptr;
+
+    void awake() override;
+};
+
+} // namespace bl

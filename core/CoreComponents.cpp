@@ -1,0 +1,24 @@
+#include "core/CoreComponents.h"
+
+#include "core/CafeName.h"
+#include "core/DescTranslator.h"
+#include "core/ItemTranslator.h"
+#include "core/LanguageManager.h"
+#include "core/MoneyTxt.h"
+#include "core/TxtTranslator.h"
+#include "core/TxtTranslatorRichLabel.h"
+#include "platform/ComponentRegistry.h"
+
+namespace bl {
+
+void registerCoreComponents(ComponentRegistry& registry) {
+    registry.add<TxtTranslator>();
+    registry.add<TxtTranslatorRichLabel>();
+    registry.add<ItemTranslator>();
+    registry.add<DescTranslator>();
+    registry.add<LanguageManager>();
+    registry.add<MoneyTxt>();
+    registry.add<CafeName>();
+}
+
+} // namespace bl

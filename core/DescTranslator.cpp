@@ -1,0 +1,19 @@
+#include "core/DescTranslator.h"
+
+#include "desktop/BuyButton.h"
+#include "platform/Label.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(DescTranslator)
+
+void DescTranslator::describe(TypeBuilder<DescTranslator>& t) { describeTranslator(t); }
+
+void DescTranslator::awake() { buyButton_ = getComponent<BuyButton>(); }
+
+void DescTranslator::update() {
+    const std::string* text = currentText();
+    if (text && buyButton_ && buyButton_->txt_description) buyButton_->txt_description->text = *text;
+}
+
+} // namespace bl

@@ -1,0 +1,20 @@
+#pragma once
+#include "core/Translator.h"
+
+namespace bl {
+
+class BuyButton;
+
+// Shows the current language's description on the description label of the shop card on its own
+// object.
+class DescTranslator : public Translator {
+    BL_COMPONENT(DescTranslator)
+public:
+    void awake() override;
+    void update() override;
+
+private:
+    BuyButton* buyButton_ = nullptr; // found on the own object at creation
+};
+
+} // namespace bl

@@ -1,0 +1,18 @@
+#include "core/MoneyTxt.h"
+
+#include "core/Money.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(MoneyTxt)
+
+void MoneyTxt::describe(TypeBuilder<MoneyTxt>& t) { t.field("myText", &MoneyTxt::myText); }
+
+void MoneyTxt::update() {
+    if (myText) myText->text = Money::format(Money(engine().prefs()).read(), 2);
+}
+
+} // namespace bl

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class Label;
+
+// The money label: the cash with exactly two decimals, read from the store every frame.
+class MoneyTxt : public Component {
+    BL_COMPONENT(MoneyTxt)
+public:
+    Label* myText = nullptr;
+
+    void update() override;
+};
+
+} // namespace bl

@@ -1,0 +1,17 @@
+#include "core/Translator.h"
+
+#include "core/Language.h"
+#include "platform/Engine.h"
+
+namespace bl {
+
+const std::string* Translator::currentText() {
+    language = Language::current(engine().prefs());
+    // The order of the nine codes decides; the texts are listed in the scene in another order.
+    const std::string* inOrder[Language::count] = {&english, &spanish, &portuguese, &russian, &german,
+                                                   &chinese, &polish,  &french,     &turkish};
+    auto index = Language::indexOf(language);
+    return index ? inOrder[*index] : nullptr;
+}
+
+} // namespace bl

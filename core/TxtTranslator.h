@@ -1,0 +1,17 @@
+#pragma once
+#include "core/Translator.h"
+
+namespace bl {
+
+class Label;
+
+// Shows the current language's text on a plain text label set in the scene.
+class TxtTranslator : public Translator {
+    BL_COMPONENT(TxtTranslator)
+public:
+    Label* txt = nullptr;
+
+    void update() override;
+};
+
+} // namespace bl

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/Translator.h"
+
+namespace bl {
+
+class RichLabel;
+
+// Shows the current language's text on a rich-text label set in the scene.
+class TxtTranslatorRichLabel : public Translator {
+    BL_COMPONENT(TxtTranslatorRichLabel)
+public:
+    RichLabel* txt = nullptr;
+
+    void update() override;
+};
+
+} // namespace bl

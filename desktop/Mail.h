@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class Label;
+
+// One entry of the mail inbox: the sender and the text, shown on its labels every frame.
+class Mail : public Component {
+    BL_COMPONENT(Mail)
+public:
+    Label* sendedNameTxt = nullptr;
+    Label* contentTxt = nullptr;
+    std::string sendedName;
+    std::string content;
+
+    void update() override;
+};
+
+} // namespace bl

@@ -1,0 +1,38 @@
+#include "frontend/LoadingSystem.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/SceneManager.h"
+#include "platform/Slider.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(LoadingSystem)
+
+void LoadingSystem::describe(TypeBuilder<LoadingSystem>& t) {
+    t.field("loadingScreen", &LoadingSystem::loadingScreen);
+    t.field("progressBar", &LoadingSystem::progressBar);
+    t.field("progressTxt", &LoadingSystem::progressTxt);
+    t.operation("LoadScene", &LoadingSystem::LoadScene);
+}
+
+void LoadingSystem::LoadScene(int number) {
+    if (loadingScreen) loadingScreen->setActive(true);
+    show(0);
+    engine().scenes().loadScene(number);
+}
+
+void LoadingSystem::update() {
+    if (engine().scenes().loading()) show(engine().scenes().progress());
+}
+
+void LoadingSystem::show(float progress) {
+    if (progressBar) progressBar->setValueWithoutNotify(progress);
+    if (progressTxt) progressTxt->text = std::to_string(static_cast<int>(std::lround(progress * 100))) + "%";
+}
+
+} // namespace bl

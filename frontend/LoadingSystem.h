@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+class Label;
+class Slider;
+
+// The loading screen: shown while a scene is asked for, with the load's progress on a bar and a label.
+class LoadingSystem : public Component {
+    BL_COMPONENT(LoadingSystem)
+public:
+    GameObject* loadingScreen = nullptr;
+    Slider* progressBar = nullptr; // 0..1
+    Label* progressTxt = nullptr;  // "NN%"
+
+    // Shows the screen and asks for scene `number`; the engine loads it at the end of the frame.
+    void LoadScene(int number);
+
+    void update() override;
+
+private:
+    void show(float progress);
+};
+
+} // namespace bl

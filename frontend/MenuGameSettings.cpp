@@ -1,0 +1,75 @@
+#include "frontend/MenuGameSettings.h"
+
+#include "core/GameStyle.h"
+#include "core/LanguageManager.h"
+#include "core/PrefFlags.h"
+#include "core/PrefKeys.h"
+#include "frontend/LoadingSystem.h"
+#include "frontend/MenuManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/TextInput.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+namespace {
+constexpr float kSoundVolume = 0.4f;
+}
+
+BL_DEFINE_TYPE(MenuGameSettings)
+
+void MenuGameSettings::describe(TypeBuilder<MenuGameSettings>& t) {
+    t.field("tick1", &MenuGameSettings::tick1);
+    t.field("tick2", &MenuGameSettings::tick2);
+    t.field("gameStyle", &MenuGameSettings::gameStyle);
+    t.field("mySource", &MenuGameSettings::mySource);
+    t.field("clicksfx", &MenuGameSettings::clicksfx);
+    t.field("notification", &MenuGameSettings::notification);
+    t.field("menuManager", &MenuGameSettings::menuManager);
+    t.field("loadingSystem", &MenuGameSettings::loadingSystem);
+    t.field("LoadSceneInt", &MenuGameSettings::LoadSceneInt);
+    t.field("startGameButton", &MenuGameSettings::startGameButton);
+    t.field("cafeNameInputField", &MenuGameSettings::cafeNameInputField);
+    t.field("languageManager", &MenuGameSettings::languageManager);
+    t.operation("Startup", &MenuGameSettings::Startup);
+    t.operation("Sstartup", &MenuGameSettings::Sstartup);
+    t.operation("StartGame", &MenuGameSettings::StartGame);
+}
+
+void MenuGameSettings::pickStyle(std::string_view style, GameObject* shown, GameObject* hidden) {
+    if (shown) shown->setActive(true);
+    if (hidden) hidden->setActive(false);
+    gameStyle = std::string(style);
+    if (mySource) mySource->playOneShot(notification, kSoundVolume);
+}
+
+void MenuGameSettings::Startup() { pickStyle(GameStyle::startup, tick1, tick2); }
+
+void MenuGameSettings::Sstartup() { pickStyle(GameStyle::sstartup, tick2, tick1); }
+
+void MenuGameSettings::StartGame() {
+    PrefStore& prefs = engine().prefs();
+    if (mySource) mySource->playOneShot(clicksfx, kSoundVolume);
+    prefs.deleteAll();
+    if (gameStyle == GameStyle::startup) {
+        prefs.setFloat(PrefKeys::money, GameStyle::startupMoney);
+        prefs.setString(PrefKeys::gamestyle, GameStyle::startup);
+    }
+    if (gameStyle == GameStyle::sstartup) {
+        prefs.setFloat(PrefKeys::money, GameStyle::sstartupMoney);
+        prefs.setString(PrefKeys::gamestyle, GameStyle::sstartup);
+    }
+    if (menuManager) prefs.setFloat(PrefKeys::volume, menuManager->game_volume);
+    if (cafeNameInputField) prefs.setString(PrefKeys::cafename, cafeNameInputField->text());
+    prefs.setInt(PrefKeys::gamestart, PrefFlags::gameStartedNew);
+    if (languageManager) prefs.setString(PrefKeys::language, languageManager->languageName);
+    if (loadingSystem) loadingSystem->LoadScene(LoadSceneInt);
+}
+
+void MenuGameSettings::update() {
+    if (startGameButton && cafeNameInputField) startGameButton->clickable = !cafeNameInputField->text().empty();
+}
+
+} // namespace bl

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+
+namespace bl {
+
+class AudioSource;
+class Button;
+class GameObject;
+class LanguageManager;
+class LoadingSystem;
+class MenuManager;
+class TextInput;
+
+// The new-game panel: the choice of game style, the cafe's name and the start button, which wipes
+// the previous game and writes the new one's start values.
+class MenuGameSettings : public Component {
+    BL_COMPONENT(MenuGameSettings)
+public:
+    GameObject* tick1 = nullptr; // mark of "startup"
+    GameObject* tick2 = nullptr; // mark of "sstartup"
+    std::string gameStyle;       // empty until a style is picked (the scene may preset one)
+    AudioSource* mySource = nullptr;
+    AudioClip clicksfx;
+    AudioClip notification;
+    MenuManager* menuManager = nullptr;
+    LoadingSystem* loadingSystem = nullptr;
+    int LoadSceneInt = 1;
+    Button* startGameButton = nullptr;
+    TextInput* cafeNameInputField = nullptr;
+    LanguageManager* languageManager = nullptr;
+
+    void Startup();
+    void Sstartup();
+    // The new-game reset, then the game scene behind the loading screen.
+    void StartGame();
+
+    // The start button takes clicks only while a cafe name is typed.
+    void update() override;
+
+private:
+    void pickStyle(std::string_view style, GameObject* shown, GameObject* hidden);
+};
+
+} // namespace bl

@@ -1,0 +1,167 @@
+#include "frontend/MenuManager.h"
+
+#include <string>
+
+#include "core/PrefFlags.h"
+#include "core/PrefKeys.h"
+#include "frontend/LoadingSystem.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Slider.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+namespace {
+constexpr float kClickVolume = 0.4f;
+constexpr double kPanelDelay = 0.2;
+constexpr double kContinueDelay = 0.45;
+} // namespace
+
+BL_DEFINE_TYPE(MenuManager)
+
+void MenuManager::describe(TypeBuilder<MenuManager>& t) {
+    t.field("camAnim", &MenuManager::camAnim);
+    t.field("buttonsAnim", &MenuManager::buttonsAnim);
+    t.field("gameSettingsPanel", &MenuManager::gameSettingsPanel);
+    t.field("optionsPanel", &MenuManager::optionsPanel);
+    t.field("mySource", &MenuManager::mySource);
+    t.field("buttonClick", &MenuManager::buttonClick);
+    t.field("resolutionDropdown", &MenuManager::resolutionDropdown);
+    t.field("qualityDropdown", &MenuManager::qualityDropdown);
+    t.field("myVolumeSlider", &MenuManager::myVolumeSlider);
+    t.field("continueButton", &MenuManager::continueButton);
+    t.field("loadingSystem", &MenuManager::loadingSystem);
+    t.field("LoadSceneInt", &MenuManager::LoadSceneInt);
+    t.field("game_volume", &MenuManager::game_volume);
+    t.operation("StartGameButton", &MenuManager::StartGameButton);
+    t.operation("ContinueButton", &MenuManager::ContinueButton);
+    t.operation("GameStarted", &MenuManager::GameStarted);
+    t.operation("OptionsGameButton", &MenuManager::OptionsGameButton);
+    t.operation("BackButton", &MenuManager::BackButton);
+    t.operation("BackOptionsButton", &MenuManager::BackOptionsButton);
+    t.operation("ExitGameButton", &MenuManager::ExitGameButton);
+    t.operation("SetVolume", &MenuManager::SetVolume);
+    t.operation("SetFullScreen", &MenuManager::SetFullScreen);
+    t.operation("SetResolution", &MenuManager::SetResolution);
+    t.operation("SetQuality", &MenuManager::SetQuality);
+}
+
+void MenuManager::start() {
+    Screen& screen = engine().screen();
+    resolutions_ = screen.resolutions();
+    if (resolutionDropdown) {
+        resolutionDropdown->clearOptions();
+        std::vector<std::string> names;
+        int current = 0;
+        for (std::size_t i = 0; i < resolutions_.size(); ++i) {
+            names.push_back(std::to_string(resolutions_[i].width) + " X " + std::to_string(resolutions_[i].height));
+            if (resolutions_[i].width == screen.width() && resolutions_[i].height == screen.height())
+                current = static_cast<int>(i); // the last matching entry wins
+        }
+        resolutionDropdown->addOptions(names);
+        resolutionDropdown->setValueWithoutNotify(current);
+        resolutionDropdown->refreshShownValue();
+    }
+
+    PrefStore& prefs = engine().prefs();
+    if (prefs.hasKey(PrefKeys::volume)) {
+        const float volume = prefs.getFloat(PrefKeys::volume);
+        engine().audio().mixer().setFloat("volume", volume);
+        if (myVolumeSlider) myVolumeSlider->setValueWithoutNotify(volume);
+        // What a new game or continue writes back is the volume in force, also when the player
+        // never touches the slider in this visit.
+        game_volume = volume;
+    }
+
+    if (continueButton) continueButton->clickable = PrefFlags::gameWasStarted(prefs);
+}
+
+void MenuManager::click() {
+    if (mySource) mySource->playOneShot(buttonClick, kClickVolume);
+}
+
+void MenuManager::leaveColumn() {
+    if (camAnim) camAnim->setTrigger("start");
+    if (buttonsAnim) {
+        buttonsAnim->setBool("show", false);
+        buttonsAnim->setTrigger("react");
+    }
+}
+
+void MenuManager::backToColumn() {
+    if (camAnim) camAnim->setTrigger("back");
+    if (buttonsAnim) {
+        buttonsAnim->setBool("show", true);
+        buttonsAnim->setTrigger("react");
+    }
+}
+
+Routine MenuManager::openAfter(GameObject* panel, double delay) {
+    co_await waitSeconds(delay);
+    if (panel) panel->setActive(true);
+}
+
+void MenuManager::StartGameButton() {
+    leaveColumn();
+    startRoutine(openAfter(gameSettingsPanel, kPanelDelay));
+    click();
+}
+
+void MenuManager::ContinueButton() {
+    leaveColumn();
+    click();
+    invoke("GameStarted", kContinueDelay);
+}
+
+void MenuManager::GameStarted() {
+    PrefStore& prefs = engine().prefs();
+    prefs.setFloat(PrefKeys::volume, game_volume);
+    prefs.setInt(PrefKeys::gamestart, PrefFlags::gameContinued);
+    if (loadingSystem) loadingSystem->LoadScene(LoadSceneInt);
+}
+
+void MenuManager::OptionsGameButton() {
+    click();
+    leaveColumn();
+    startRoutine(openAfter(optionsPanel, kPanelDelay));
+}
+
+void MenuManager::BackButton() {
+    backToColumn();
+    if (gameSettingsPanel) gameSettingsPanel->setActive(false);
+    click();
+}
+
+void MenuManager::BackOptionsButton() {
+    backToColumn();
+    if (optionsPanel) optionsPanel->setActive(false);
+    click();
+}
+
+void MenuManager::ExitGameButton() {
+    click();
+    engine().quit();
+}
+
+void MenuManager::SetVolume(float volume) {
+    engine().audio().mixer().setFloat("volume", volume);
+    game_volume = volume;
+    engine().prefs().setFloat(PrefKeys::volume, volume);
+}
+
+void MenuManager::SetFullScreen(bool isFullscreen) { engine().screen().setFullScreen(isFullscreen); }
+
+void MenuManager::SetResolution(int resolutionIndex) {
+    if (resolutionIndex < 0 || static_cast<std::size_t>(resolutionIndex) >= resolutions_.size()) return;
+    const Screen::Resolution r = resolutions_[static_cast<std::size_t>(resolutionIndex)];
+    engine().screen().setResolution(r.width, r.height, engine().screen().fullScreen());
+}
+
+void MenuManager::SetQuality(int /*qualityIndex*/) {}
+
+} // namespace bl

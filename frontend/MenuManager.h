@@ -1,0 +1,65 @@
+#pragma once
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Screen.h"
+
+namespace bl {
+
+class Animator;
+class AudioSource;
+class Button;
+class Dropdown;
+class GameObject;
+class LoadingSystem;
+class Slider;
+
+// The main menu: the button column, its panels, the options and the continue button. The volume is
+// the audio mixer's exposed "volume", kept in the store.
+class MenuManager : public Component {
+    BL_COMPONENT(MenuManager)
+public:
+    Animator* camAnim = nullptr;     // triggers "start" and "back"
+    Animator* buttonsAnim = nullptr; // bool "show", trigger "react"
+    GameObject* gameSettingsPanel = nullptr;
+    GameObject* optionsPanel = nullptr;
+    AudioSource* mySource = nullptr;
+    AudioClip buttonClick;
+    Dropdown* resolutionDropdown = nullptr;
+    Dropdown* qualityDropdown = nullptr;
+    Slider* myVolumeSlider = nullptr;
+    Button* continueButton = nullptr;
+    LoadingSystem* loadingSystem = nullptr;
+    int LoadSceneInt = 1;
+    float game_volume = 1; // the last volume set; what a new game and continue store
+
+    // Fills the resolution list, applies the stored volume and enables continue when a game exists.
+    void start() override;
+
+    void StartGameButton();
+    void ContinueButton();
+    void GameStarted();
+    void OptionsGameButton();
+    void BackButton();
+    void BackOptionsButton();
+    void ExitGameButton();
+    void SetVolume(float volume);
+    void SetFullScreen(bool isFullscreen);
+    void SetResolution(int resolutionIndex);
+    void SetQuality(int qualityIndex);
+
+    const std::vector<Screen::Resolution>& resolutions() const { return resolutions_; }
+
+private:
+    void click();
+    // The camera moves in and the button column folds away.
+    void leaveColumn();
+    void backToColumn();
+    Routine openAfter(GameObject* panel, double delay);
+
+    std::vector<Screen::Resolution> resolutions_;
+};
+
+} // namespace bl

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace bl {
+
+// A view of the world. The window face draws through the active camera with the highest depth.
+class Camera : public Component {
+    BL_COMPONENT(Camera)
+public:
+    float fieldOfView = 60; // vertical, degrees
+    float aspect = 16.0f / 9.0f;
+    float nearClip = 0.05f;
+    float farClip = 500;
+    int depth = 0;
+
+    // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
+    Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;
+};
+
+} // namespace bl

@@ -1,0 +1,15 @@
+#include "platform/Canvas.h"
+
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(Canvas)
+
+void Canvas::describe(TypeBuilder<Canvas>& t) {
+    t.field("referenceWidth", &Canvas::referenceWidth);
+    t.field("referenceHeight", &Canvas::referenceHeight);
+    t.field("sortOrder", &Canvas::sortOrder);
+}
+
+} // namespace bl

@@ -1,0 +1,64 @@
+#include "platform/Engine.h"
+
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
+#include "platform/TextCatalog.h"
+#include "platform/AudioSource.h"
+#include "platform/Input.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/TemplateLibrary.h"
+#include "platform/UiComponents.h"
+
+namespace bl {
+
+Engine::Engine(EngineConfig config)
+    : assetDir_(std::move(config.assetDir)),
+      prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefStore>()),
+      random_(std::make_unique<Random>(config.seed)),
+      input_(std::make_unique<Input>()),
+      audio_(std::make_unique<Audio>(std::move(config.audio), time_, log_)) {
+    registry_.add<MeshRenderer>();
+    registry_.add<Light>();
+    registry_.add<Camera>();
+    registry_.add<AudioSource>();
+    registry_.add<Animator>();
+    registerUiComponents(registry_);
+    templates_ = std::make_unique<TemplateLibrary>(assetDir_ / "templates", *this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    texts_ = std::make_unique<TextCatalog>();
+    if (!assetDir_.empty()) texts_->loadFolder(assetDir_ / "text");
+}
+
+Engine::~Engine() {
+    // Scene objects may still call the services while they are torn down.
+    scene_.reset();
+    prefs_->checkpoint();
+}
+
+Scene& Engine::replaceScene(std::unique_ptr<Scene> next) {
+    scene_.reset();
+    scene_ = std::move(next);
+    return *scene_;
+}
+
+Scene& Engine::emptyScene(int number) { return replaceScene(std::make_unique<Scene>(*this, number, "empty")); }
+
+void Engine::step(double dt) {
+    time_.frameCount++;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    input_->beginFrame();
+    if (scene_) scene_->step();
+    scenes_->update();
+}
+
+} // namespace bl

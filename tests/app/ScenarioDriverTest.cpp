@@ -1,0 +1,170 @@
+// The scenario language itself: parsing, errors with file and line, exit codes, selectors and paths.
+#include "tests/app/ScenarioFixture.h"
+
+#include "platform/PrefStore.h"
+#include "platform/Scene.h"
+
+namespace bl::test {
+namespace {
+
+TEST(ScenarioScriptTest, SplitsWordsKeepsQuotesAndDropsComments) {
+    auto s = ScenarioScript::parse("# a comment\n\nset a.b \"two words\"  # tail\n  frames 3\r\n"
+                                   "expect (tag:obj[ItemName.itemName=\"A B\"]).x == 1\n"
+                                   "click #Door # the front door\n"
+                                   "expect distance(#A, tag:b[1]) < 2\n",
+                                   "x.scn");
+    ASSERT_EQ(s.lines().size(), 5u);
+    EXPECT_EQ(s.lines()[0].number, 3);
+    EXPECT_EQ(s.lines()[0].words, (std::vector<std::string>{"set", "a.b", "two words"}));
+    EXPECT_TRUE(s.lines()[0].quoted[2]);
+    EXPECT_EQ(s.lines()[1].words, (std::vector<std::string>{"frames", "3"}));
+    EXPECT_EQ(s.lines()[2].words[1], "(tag:obj[ItemName.itemName=\"A B\"]).x");
+    EXPECT_EQ(s.lines()[3].words, (std::vector<std::string>{"click", "#Door"}));
+    EXPECT_EQ(s.lines()[4].words[1], "distance(#A, tag:b[1])");
+}
+
+TEST(ScenarioScriptTest, UnterminatedQuoteNamesFileAndLine) {
+    try {
+        ScenarioScript::parse("frames 1\nprint \"oops\n", "bad.scn");
+        FAIL() << "no error";
+    } catch (const ScenarioError& e) {
+        EXPECT_STREQ(e.what(), "bad.scn:2: unterminated quote");
+        EXPECT_EQ(e.exitCode(), 2);
+    }
+}
+
+// Each broken line stops the run at that line with exit code 2 and a message that says what is wrong.
+TEST(ScenarioDriverTest, BadCommandsStopWithFileLineAndExitTwo) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dance 3", "unknown command 'dance'"},
+        {"frames x", "frames: the frame count must be a number, not 'x'"},
+        {"frames -2", "frames takes a whole number"},
+        {"frames", "usage: frames N"},
+        {"timescale -1", "timescale takes 0 or more"},
+        {"framerate 0", "framerate takes a rate above 0"},
+        {"toggle #Nothing maybe", "toggle takes on or off"},
+        {"click #NoSuchObject", "nothing matches the selector #NoSuchObject"},
+        {"print NoSuchClass.field", "unknown class or path 'NoSuchClass'"},
+        {"expect 1 <> 2", "unknown comparison '<>'"},
+        {"until 1 == 1 after 3", "usage: until VALUE OP VALUE within SECONDS"},
+        {"print pref.int:", "a store path needs a key"},
+        {"expect \"a\" < 2", "< compares numbers"},
+    };
+    for (const auto& c : cases) {
+        auto engine = gameEngine();
+        engine->emptyScene();
+        auto r = runScenario(*engine, std::string("frames 1\n") + c.line + "\nframes 1\n", "bad.scn");
+        EXPECT_EQ(r.exitCode, 2) << c.line;
+        EXPECT_NE(r.output.find(std::string("bad.scn:2: ") + c.message), std::string::npos)
+            << c.line << " gave: " << r.output;
+    }
+}
+
+TEST(ScenarioDriverTest, FailedExpectExitsOneAndSaysWhatItFound) {
+    auto engine = gameEngine();
+    auto r = runScenario(*engine, "set pref.int:money 5\nexpect pref.int:money == 6\n", "f.scn");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("f.scn:2: expected pref.int:money == 6, found 5"), std::string::npos) << r.output;
+}
+
+TEST(ScenarioDriverTest, StoreIsReachableBeforeAnySceneAndComparisonsWork) {
+    auto engine = gameEngine();
+    auto r = runScenario(*engine,
+                         "set pref.float:money 12.5\n"
+                         "set pref.string:cafename \"Night Owl\"\n"
+                         "expect pref.float:money ~= 12.5004\n"
+                         "expect pref.float:money > 12\n"
+                         "expect pref.float:money <= 12.5\n"
+                         "expect pref.string:cafename contains \"Owl\"\n"
+                         "expect pref.string:cafename != \"Day Owl\"\n"
+                         "expect pref.int:never == 0\n"
+                         "print pref.string:cafename\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(engine->prefs().getFloat("money"), 12.5f);
+    EXPECT_NE(r.output.find("pref.string:cafename = Night Owl"), std::string::npos);
+}
+
+TEST(ScenarioDriverTest, UntilStepsFramesAndFailsAfterItsBound) {
+    auto engine = gameEngine();
+    engine->emptyScene();
+    auto r = runScenario(*engine, "until pref.int:x == 1 within 0.5\n", "u.scn");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("u.scn:1: expected pref.int:x == 1 within 0.5 s, found 0"), std::string::npos) << r.output;
+    EXPECT_EQ(engine->time().frameCount, 30u); // 0.5 s at 60 frames per second
+}
+
+TEST(ScenarioDriverTest, WaitAndFramerateStepWholeFrames) {
+    auto engine = gameEngine();
+    engine->emptyScene();
+    auto r = runScenario(*engine, "wait 1\nframerate 50\nwait 0.5\nframes 3\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(engine->time().frameCount, 60u + 25u + 3u);
+}
+
+TEST(ScenarioDriverTest, SelectorsAndPathsOnObjects) {
+    auto engine = gameEngine();
+    Scene& scene = engine->emptyScene();
+    auto& room = scene.createObject("Room");
+    for (int i = 0; i < 3; ++i) {
+        auto& box = scene.createObject("Box", &room);
+        box.setTag("box");
+        box.transform().setPosition({static_cast<float>(i), 0, 0});
+    }
+    scene.activate(room);
+    auto r = runScenario(*engine,
+                         "expect count(tag:box) == 3\n"
+                         "expect (tag:box[2]).position.x == 2\n"
+                         "expect distance(tag:box[0], tag:box[2]) ~= 2\n"
+                         "set (tag:box[1]).position.y 4\n"
+                         "expect (#Room).children.count == 3\n"
+                         "expect (#Room).children[1].position.y == 4\n"
+                         "expect (#Room/Box).parent.name == \"Room\"\n"
+                         "set (tag:box[0]).active false\n"
+                         "expect count(tag:box) == 2\n"
+                         "expect count(#Box[position.x=2]) == 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(ScenarioDriverTest, ExecutableReportsScriptErrorsAndExitCodes) {
+    TempDir dir;
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir.path() / name) << text;
+        return (dir.path() / name).string();
+    };
+    auto prefs = (dir.path() / "prefs.db").string();
+    auto good = runBinary("--scenario " + write("good.scn", "set pref.int:x 3\nexpect pref.int:x == 3\n") +
+                          " --prefs " + prefs);
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+    auto failed = runBinary("--scenario " + write("failed.scn", "expect pref.int:x == 4\n") + " --prefs " + prefs);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.output.find("failed.scn:1: expected pref.int:x == 4, found 3"), std::string::npos) << failed.output;
+    auto bad = runBinary("--scenario " + write("bad.scn", "\n\nfly away\n") + " --prefs " + prefs);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("bad.scn:3: unknown command 'fly'"), std::string::npos) << bad.output;
+    auto missing = runBinary("--scenario " + (dir.path() / "none.scn").string() + " --prefs " + prefs);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("cannot read the scenario file"), std::string::npos);
+    auto usage = runBinary("--frobnicate");
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.output.find("unknown option '--frobnicate'"), std::string::npos);
+}
+
+TEST(ScenarioDriverTest, ExecutableRefusesAStoreFileThatIsNotADatabaseAndLeavesItAlone) {
+    TempDir dir;
+    auto file = dir.path() / "prefs.db";
+    const std::string junk = "this is not a database, it is a shopping list\n";
+    std::ofstream(file) << junk;
+    auto r = runBinary("--headless --hours 1 --prefs " + file.string());
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find(file.string()), std::string::npos) << r.output;
+    std::ifstream in(file);
+    std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(back, junk);
+}
+
+} // namespace
+} // namespace bl::test

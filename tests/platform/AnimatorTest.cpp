@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/AudioBackend.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Scene.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+namespace {
+
+// Hears animation events: records each call with the animator's state time at that moment.
+class EventEar : public Component {
+    BL_COMPONENT(EventEar)
+public:
+    struct Call {
+        std::string method;
+        float stateTime;
+    };
+    std::vector<Call> calls;
+    Animator* animator = nullptr;
+    std::string switchTo; // when set, Step switches the animator to this state
+
+    void Step() { note("Step"); if (!switchTo.empty()) animator->play(switchTo); }
+    void Land() { note("Land"); }
+    void Wrong(int) {}
+    int count(const std::string& m) const {
+        int n = 0;
+        for (const auto& c : calls) n += c.method == m;
+        return n;
+    }
+
+private:
+    void note(const char* m) { calls.push_back({m, animator ? animator->stateTime() : -1}); }
+};
+
+BL_DEFINE_TYPE(EventEar)
+void EventEar::describe(TypeBuilder<EventEar>& t) {
+    t.operation("Step", &EventEar::Step);
+    t.operation("Land", &EventEar::Land);
+    t.operation("Wrong", &EventEar::Wrong);
+}
+
+AnimatorCondition cond(std::string param, AnimatorConditionKind kind, float value = 0) {
+    return {std::move(param), kind, value};
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() : engine(EngineConfig{}), scene(engine.emptyScene()) {
+        object = &scene.createObject("Door");
+        animator = &object->addComponent<Animator>();
+        ear = &object->addComponent<EventEar>();
+        ear->animator = animator;
+    }
+
+    void go() { scene.activate(*object); }
+    void frames(int n, double dt = 0.125) {
+        for (int i = 0; i < n; ++i) engine.step(dt);
+    }
+
+    Engine engine;
+    Scene& scene;
+    GameObject* object;
+    Animator* animator;
+    EventEar* ear;
+};
+
+TEST_F(AnimatorTest, StartsInTheDefaultStateOrTheFirst) {
+    animator->states = {{"Closed", 1, true, {}}, {"Open", 1, true, {}}};
+    animator->defaultState = "Open";
+    go();
+    EXPECT_EQ(animator->currentState(), "Open");
+
+    auto& other = scene.createObject("Other");
+    auto& a = other.addComponent<Animator>();
+    a.states = {{"Closed", 1, true, {}}, {"Open", 1, true, {}}};
+    scene.activate(other);
+    EXPECT_EQ(a.currentState(), "Closed");
+}
+
+TEST_F(AnimatorTest, BoolTransitionsGoAndComeBackAndRestartTheStateTime) {
+    animator->states = {{"Idle", 1, true, {}}, {"Walk", 1, true, {}}};
+    animator->transitions = {{"Idle", "Walk", {cond("walking", AnimatorConditionKind::True)}},
+                             {"Walk", "Idle", {cond("walking", AnimatorConditionKind::False)}}};
+    go();
+    frames(3);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.375f);
+    animator->setBool("walking", true);
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Walk");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.125f); // entered at 0, then this frame's step
+    frames(2);
+    EXPECT_EQ(animator->currentState(), "Walk");
+    animator->setBool("walking", false);
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, FloatConditionsCompareStrictly) {
+    struct Case {
+        float speed;
+        const char* state;
+    };
+    const Case cases[] = {{0.0f, "Idle"}, {0.5f, "Idle"}, {0.51f, "Run"}, {-1.0f, "Back"}, {-0.5f, "Idle"}};
+    go();
+    for (const auto& c : cases) {
+        animator->states = {{"Idle", 1, true, {}}, {"Run", 1, true, {}}, {"Back", 1, true, {}}};
+        animator->transitions = {{"Idle", "Run", {cond("speed", AnimatorConditionKind::Greater, 0.5f)}},
+                                 {"Idle", "Back", {cond("speed", AnimatorConditionKind::Less, -0.5f)}}};
+        animator->play("Idle");
+        animator->setFloat("speed", c.speed);
+        frames(1);
+        EXPECT_EQ(animator->currentState(), c.state) << "speed " << c.speed;
+    }
+}
+
+TEST_F(AnimatorTest, AllConditionsMustHoldAndTheFirstTransitionInTheListWins) {
+    animator->states = {{"Idle", 1, true, {}}, {"Wave", 1, true, {}}, {"Jump", 1, true, {}}};
+    animator->transitions = {
+        {"Idle", "Wave", {cond("happy", AnimatorConditionKind::True), cond("tired", AnimatorConditionKind::False)}},
+        {"Idle", "Jump", {cond("happy", AnimatorConditionKind::True)}},
+    };
+    go();
+    animator->setBool("happy", true);
+    animator->setBool("tired", true);
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Jump");
+    animator->play("Idle");
+    animator->setBool("tired", false);
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Wave");
+}
+
+TEST_F(AnimatorTest, TriggerIsConsumedByTheTransitionThatUsesIt) {
+    animator->states = {{"Closed", 1, true, {}}, {"Open", 1, true, {}}};
+    animator->transitions = {{"Closed", "Open", {cond("toggle", AnimatorConditionKind::Trigger)}},
+                             {"Open", "Closed", {cond("toggle", AnimatorConditionKind::Trigger)}}};
+    go();
+    animator->setTrigger("toggle");
+    EXPECT_TRUE(animator->getTrigger("toggle"));
+    frames(4);
+    EXPECT_EQ(animator->currentState(), "Open"); // not back and forth
+    EXPECT_FALSE(animator->getTrigger("toggle"));
+    animator->setTrigger("toggle");
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Closed");
+}
+
+TEST_F(AnimatorTest, UnusedTriggerWaitsAndResetTriggerClearsIt) {
+    animator->states = {{"A", 1, true, {}}, {"B", 1, true, {}}, {"C", 1, true, {}}};
+    animator->transitions = {{"B", "C", {cond("next", AnimatorConditionKind::Trigger)}},
+                             {"A", "B", {cond("ready", AnimatorConditionKind::True)}}};
+    go();
+    animator->setTrigger("next");
+    frames(3);
+    EXPECT_EQ(animator->currentState(), "A");
+    EXPECT_TRUE(animator->getTrigger("next"));
+    animator->setBool("ready", true);
+    frames(2);
+    EXPECT_EQ(animator->currentState(), "C");
+
+    animator->play("B");
+    animator->setTrigger("next");
+    animator->resetTrigger("next");
+    frames(2);
+    EXPECT_EQ(animator->currentState(), "B");
+}
+
+TEST_F(AnimatorTest, AnyTransitionLeavesEveryStateButDoesNotRestartItsTarget) {
+    animator->states = {{"Idle", 1, true, {}}, {"Walk", 1, true, {}}, {"Fallen", 1, false, {}}};
+    animator->transitions = {{"Idle", "Walk", {cond("walking", AnimatorConditionKind::True)}},
+                             {"any", "Fallen", {cond("down", AnimatorConditionKind::True)}}};
+    go();
+    for (const char* from : {"Idle", "Walk"}) {
+        animator->setBool("down", false);
+        animator->setBool("walking", std::string(from) == "Walk");
+        animator->play("Idle");
+        frames(1);
+        ASSERT_EQ(animator->currentState(), from);
+        animator->setBool("down", true);
+        frames(1);
+        EXPECT_EQ(animator->currentState(), "Fallen") << "from " << from;
+        frames(3);
+        EXPECT_EQ(animator->currentState(), "Fallen");
+        EXPECT_FLOAT_EQ(animator->stateTime(), 0.5f) << "the condition still holds, yet the state runs on";
+    }
+}
+
+TEST_F(AnimatorTest, TransitionWithoutConditionsWaitsForTheEndOfTheState) {
+    animator->states = {{"Opening", 0.5, false, {}}, {"Open", 1, true, {}}};
+    animator->transitions = {{"Opening", "Open", {}}};
+    go();
+    frames(4);
+    EXPECT_EQ(animator->currentState(), "Opening");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.5f);
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Open");
+}
+
+TEST_F(AnimatorTest, EventFiresExactlyOnceAtItsTimeWhateverTheFrameLength) {
+    for (double dt : {1.0 / 64, 0.125, 0.3, 5.0}) {
+        ear->calls.clear();
+        animator->states = {{"Swing", 2, false, {{0.5, "Step"}}}};
+        animator->play("Swing");
+        go();
+        for (double t = 0; t < 10; t += dt) engine.step(dt);
+        ASSERT_EQ(ear->count("Step"), 1) << "frame " << dt;
+        EXPECT_GE(ear->calls[0].stateTime, 0.5f) << "frame " << dt;
+        EXPECT_LT(ear->calls[0].stateTime, 0.5f + dt) << "frame " << dt;
+    }
+}
+
+TEST_F(AnimatorTest, EventsFireInTimeOrderAndThoseAtZeroOnEntry) {
+    animator->states = {{"Jump", 1, false, {{0.75, "Land"}, {0, "Step"}}}};
+    go();
+    frames(1);
+    ASSERT_EQ(ear->calls.size(), 1u);
+    EXPECT_EQ(ear->calls[0].method, "Step");
+    engine.step(1.0);
+    ASSERT_EQ(ear->calls.size(), 2u);
+    EXPECT_EQ(ear->calls[1].method, "Land");
+}
+
+TEST_F(AnimatorTest, LoopingStateFiresItsEventsEveryRoundEvenAcrossOneBigFrame) {
+    struct Case {
+        double dt;
+        int frames;
+    };
+    // 3 seconds of a 1-second loop with events at 0 and 0.25: rounds begin at 0, 1, 2 and 3.
+    for (Case c : {Case{0.125, 24}, Case{3.0, 1}}) {
+        ear->calls.clear();
+        animator->states = {{"Walk", 1, true, {{0.25, "Step"}, {0, "Land"}}}};
+        animator->play("Walk");
+        go();
+        frames(c.frames, c.dt);
+        EXPECT_EQ(ear->count("Step"), 3) << "frame " << c.dt;
+        EXPECT_EQ(ear->count("Land"), 4) << "frame " << c.dt;
+        EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+    }
+}
+
+TEST_F(AnimatorTest, EventThatSwitchesStateStopsTheRestOfTheOldStatesEvents) {
+    animator->states = {{"Kick", 1, false, {{0.25, "Step"}, {0.5, "Land"}}}, {"Rest", 1, true, {}}};
+    ear->switchTo = "Rest";
+    go();
+    engine.step(1.0);
+    EXPECT_EQ(ear->count("Step"), 1);
+    EXPECT_EQ(ear->count("Land"), 0);
+    EXPECT_EQ(animator->currentState(), "Rest");
+}
+
+TEST_F(AnimatorTest, EventCallsTheFirstComponentThatListsTheOperation) {
+    auto& second = object->addComponent<EventEar>();
+    animator->states = {{"S", 1, false, {{0.1, "Step"}}}};
+    go();
+    frames(1);
+    EXPECT_EQ(ear->count("Step"), 1);
+    EXPECT_TRUE(second.calls.empty());
+}
+
+TEST_F(AnimatorTest, MissingMethodIsWarnedOnce) {
+    animator->states = {{"Loop", 0.5, true, {{0.25, "Vanish"}, {0.3, "Wrong"}}}};
+    go();
+    frames(20);
+    int vanish = 0, wrong = 0;
+    for (const auto& line : engine.log().lines()) {
+        if (line.text.find("Vanish") != std::string::npos) {
+            ++vanish;
+            EXPECT_EQ(line.level, Log::Level::Warning);
+        }
+        wrong += line.text.find("Wrong") != std::string::npos;
+    }
+    EXPECT_EQ(vanish, 1);
+    EXPECT_EQ(wrong, 1); // listed, but takes an argument the event cannot give
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorHoldsItsStateAndFiresNothing) {
+    animator->states = {{"Idle", 1, true, {{0.5, "Step"}}}, {"Walk", 1, true, {}}};
+    animator->transitions = {{"Idle", "Walk", {cond("walking", AnimatorConditionKind::True)}}};
+    go();
+    frames(2);
+    animator->setEnabled(false);
+    animator->setBool("walking", true);
+    frames(16);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.25f);
+    EXPECT_EQ(ear->count("Step"), 0);
+    animator->setBool("walking", false);
+    animator->setEnabled(true);
+    frames(2);
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.5f);
+    EXPECT_EQ(ear->count("Step"), 1);
+}
+
+TEST_F(AnimatorTest, TimeScaleZeroFreezesTheGraph) {
+    animator->states = {{"Idle", 1, true, {{0.5, "Step"}}}, {"Walk", 1, true, {}}};
+    animator->transitions = {{"Idle", "Walk", {cond("go", AnimatorConditionKind::Trigger)}}};
+    go();
+    frames(2);
+    engine.time().timeScale = 0;
+    animator->setTrigger("go");
+    frames(10);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.25f);
+    EXPECT_TRUE(animator->getTrigger("go"));
+    EXPECT_EQ(ear->count("Step"), 0);
+    engine.time().timeScale = 1;
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Walk");
+}
+
+TEST_F(AnimatorTest, UnknownParametersReadNothingAndAreMadeSilentlyWhenSet) {
+    go();
+    const std::size_t logged = engine.log().lines().size();
+    EXPECT_FALSE(animator->getBool("nope"));
+    EXPECT_FALSE(animator->getTrigger("nope"));
+    EXPECT_EQ(animator->getFloat("nope"), 0.0f);
+    animator->setBool("b", true);
+    animator->setFloat("f", 2.5f);
+    animator->setTrigger("t");
+    EXPECT_TRUE(animator->getBool("b"));
+    EXPECT_EQ(animator->getFloat("f"), 2.5f);
+    EXPECT_TRUE(animator->getTrigger("t"));
+    EXPECT_EQ(engine.log().lines().size(), logged);
+}
+
+TEST_F(AnimatorTest, ParametersAndStatesAreReachableByName) {
+    animator->states = {{"Idle", 1, true, {}}, {"Walk", 1, true, {}}};
+    animator->transitions = {{"Idle", "Walk", {cond("walking", AnimatorConditionKind::True)}}};
+    go();
+    const TypeInfo& type = Animator::staticType();
+    Value result;
+    const Value args[] = {Value("walking"), Value(true)};
+    ASSERT_NE(type.operation("setBool"), nullptr);
+    EXPECT_EQ(type.operation("setBool")->call(*animator, args, result), "");
+    frames(1);
+    EXPECT_EQ(animator->currentState(), "Walk");
+    const Value state[] = {Value("Idle")};
+    EXPECT_EQ(type.operation("play")->call(*animator, state, result), "");
+    EXPECT_EQ(animator->currentState(), "Idle");
+}
+
+// The graph as a scene file writes it, set through the field table as the loader does.
+TEST_F(AnimatorTest, GraphIsReadFromSceneFileMaps) {
+    const TypeInfo& type = Animator::staticType();
+    Value states = ValueList{
+        ValueMap{{"name", "Shut"}},
+        ValueMap{{"name", "Swing"}, {"length", 0.5}, {"loop", true},
+                 {"events", ValueList{ValueMap{{"time", 0.25}, {"method", "Step"}}}}},
+    };
+    Value transitions = ValueList{
+        ValueMap{{"from", "any"}, {"to", "Swing"},
+                 {"conditions", ValueList{ValueMap{{"param", "push"}, {"kind", "greater"}, {"value", 1}}}}},
+    };
+    ASSERT_EQ(type.field("states")->set(*animator, states), "");
+    ASSERT_EQ(type.field("transitions")->set(*animator, transitions), "");
+    ASSERT_EQ(type.field("defaultState")->set(*animator, Value("Shut")), "");
+    ASSERT_EQ(animator->states.size(), 2u);
+    EXPECT_EQ(animator->states[0].length, 0.0);
+    EXPECT_FALSE(animator->states[0].loop);
+    EXPECT_TRUE(animator->states[1].loop);
+    ASSERT_EQ(animator->transitions.size(), 1u);
+    EXPECT_EQ(animator->transitions[0].conditions[0].kind, AnimatorConditionKind::Greater);
+    EXPECT_EQ(animator->transitions[0].conditions[0].value, 1.0f);
+
+    // Written back, then read again, it is the same graph.
+    Value shown = type.field("states")->get(*animator);
+    Animator copy;
+    ASSERT_EQ(type.field("states")->set(copy, shown), "");
+    ASSERT_EQ(copy.states.size(), 2u);
+    EXPECT_EQ(copy.states[1].events[0].method, "Step");
+    EXPECT_EQ(copy.states[1].events[0].time, 0.25);
+    EXPECT_EQ(type.field("transitions")->get(*animator), transitions);
+
+    go();
+    animator->setFloat("push", 2);
+    frames(2);
+    EXPECT_EQ(animator->currentState(), "Swing");
+    EXPECT_EQ(ear->count("Step"), 1);
+}
+
+TEST(AnimatorFormTest, MistakesInSceneFileMapsAreNamed) {
+    struct Case {
+        Value value;
+        const char* fault;
+    };
+    const Case states[] = {
+        {ValueMap{{"lenght", 1}, {"name", "A"}}, "unknown key 'lenght'"},
+        {ValueMap{{"length", 1}}, "missing key 'name'"},
+        {ValueMap{{"name", "A"}, {"length", "long"}}, "key 'length'"},
+        {ValueMap{{"name", "A"}, {"events", ValueList{ValueMap{{"time", 1}}}}}, "missing key 'method'"},
+        {Value("A"), "expected a map"},
+    };
+    for (const auto& c : states) {
+        AnimatorState s;
+        std::string err = ValueTraits<AnimatorState>::from(c.value, s);
+        EXPECT_NE(err.find(c.fault), std::string::npos) << "got: " << err;
+    }
+    const Case transitions[] = {
+        {ValueMap{{"from", "A"}}, "missing key 'to'"},
+        {ValueMap{{"from", "A"}, {"to", "B"}, {"conditions", ValueList{ValueMap{{"param", "p"}, {"kind", "maybe"}}}}},
+         "\"maybe\""},
+        {ValueMap{{"from", "A"}, {"to", "B"}, {"conditions", ValueList{ValueMap{{"kind", "true"}}}}},
+         "missing key 'param'"},
+    };
+    for (const auto& c : transitions) {
+        AnimatorTransition t;
+        std::string err = ValueTraits<AnimatorTransition>::from(c.value, t);
+        EXPECT_NE(err.find(c.fault), std::string::npos) << "got: " << err;
+    }
+}
+
+} // namespace
+} // namespace bl

@@ -1,0 +1,213 @@
+// The frame's phases and the component lifecycle, on small scenes built in code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+namespace {
+
+// Records every hook it hears into a shared journal as "name.hook".
+class Probe : public Component {
+    BL_COMPONENT(Probe)
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string label;
+    std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onAwake;
+    std::function<void(Probe&)> onStart;
+
+    void note(const char* hook) {
+        if (journal) journal->push_back(label + "." + hook);
+    }
+    void awake() override { note("awake"); if (onAwake) onAwake(*this); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); if (onStart) onStart(*this); }
+    void fixedUpdate() override { note("fixed"); }
+    void update() override { note("update"); if (onUpdate) onUpdate(*this); }
+    void lateUpdate() override { note("late"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void Ping() { note("ping"); }
+};
+BL_DEFINE_TYPE(Probe)
+void Probe::describe(TypeBuilder<Probe>& t) { t.operation("Ping", &Probe::Ping); }
+
+struct LifecycleTest : ::testing::Test {
+    Engine engine{EngineConfig{}};
+    Scene& scene = engine.emptyScene();
+    std::vector<std::string> journal;
+
+    // Fixed steps only where a test asks for them, so journals stay short.
+    void SetUp() override { engine.time().fixedDeltaTime = 1000; }
+
+    Probe& make(const std::string& name, GameObject* parent = nullptr, bool activateNow = true) {
+        auto& o = scene.createObject(name, parent);
+        auto& p = o.addComponent<Probe>();
+        p.journal = &journal;
+        p.label = name;
+        if (activateNow) scene.activate(o);
+        return p;
+    }
+    void frame(double dt = 1.0 / 50) { engine.step(dt); }
+    std::vector<std::string> take() { return std::exchange(journal, {}); }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
+    engine.time().fixedDeltaTime = 0.02;
+    make("a");
+    make("b");
+    EXPECT_EQ(take(), (Lines{"a.awake", "a.enable", "b.awake", "b.enable"}));
+    frame(0.02);
+    EXPECT_EQ(take(), (Lines{"a.start", "b.start", "a.fixed", "b.fixed", "a.update", "b.update", "a.late", "b.late"}));
+    frame(0.01); // not enough for a fixed step
+    EXPECT_EQ(take(), (Lines{"a.update", "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    auto& o = scene.createObject("sleeper");
+    o.setActive(false);
+    auto& p = o.addComponent<Probe>();
+    p.journal = &journal;
+    p.label = "s";
+    scene.activate(o);
+    frame();
+    EXPECT_TRUE(take().empty());
+    o.setActive(true);
+    EXPECT_EQ(take(), (Lines{"s.awake", "s.enable"}));
+    frame();
+    EXPECT_EQ(take(), (Lines{"s.start", "s.update", "s.late"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotStartOrUpdate) {
+    auto& o = scene.createObject("x");
+    auto& p = o.addComponent<Probe>();
+    p.journal = &journal;
+    p.label = "x";
+    p.setEnabled(false);
+    scene.activate(o);
+    EXPECT_EQ(take(), (Lines{"x.awake"}));
+    frame();
+    EXPECT_TRUE(take().empty());
+    p.setEnabled(true);
+    EXPECT_EQ(take(), (Lines{"x.enable"}));
+    frame();
+    EXPECT_EQ(take(), (Lines{"x.start", "x.update", "x.late"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    auto& a = make("a");
+    bool spawned = false;
+    a.onUpdate = [&](Probe&) {
+        if (!spawned) { spawned = true; make("late"); }
+    };
+    take();
+    frame();
+    EXPECT_EQ(take(), (Lines{"a.start", "a.update", "late.awake", "late.enable", "a.late"}));
+    frame();
+    EXPECT_EQ(take(), (Lines{"late.start", "a.update", "late.update", "a.late", "late.late"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingALaterObjectMidFrameSkipsItAtOnce) {
+    auto& a = make("a");
+    auto& b = make("b");
+    frame();
+    take();
+    a.onUpdate = [&](Probe&) { b.gameObject().setActive(false); };
+    frame();
+    EXPECT_EQ(take(), (Lines{"a.update", "b.disable", "a.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyingMidFrameSkipsTheRestOfThePhaseAndRemovesAtItsEnd) {
+    auto& a = make("a");
+    auto& b = make("b", &a.gameObject()); // child goes with its parent
+    auto& c = make("c");
+    frame();
+    take();
+    GameObject* ao = &a.gameObject();
+    bool once = false;
+    c.onUpdate = [&](Probe&) {};
+    a.onUpdate = [&](Probe&) {
+        if (!once) { once = true; scene.destroy(*ao); }
+    };
+    (void)b;
+    frame();
+    // a and b are torn down when the update phase ends; c keeps running.
+    EXPECT_EQ(take(), (Lines{"a.update", "c.update", "a.disable", "a.destroy", "b.disable", "b.destroy", "c.late"}));
+    EXPECT_EQ(scene.objects().size(), 1u);
+    EXPECT_EQ(scene.find("a"), nullptr);
+    frame();
+    EXPECT_EQ(take(), (Lines{"c.update", "c.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAnObjectTwiceOrItsChildAfterwardsIsHarmless) {
+    auto& a = make("a");
+    auto& b = make("b", &a.gameObject());
+    frame();
+    take();
+    a.onUpdate = [&](Probe& self) {
+        scene.destroy(self.gameObject());
+        scene.destroy(self.gameObject());
+        scene.destroy(b.gameObject());
+    };
+    frame();
+    EXPECT_TRUE(scene.objects().empty());
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndReactivatingEnablesThem) {
+    auto& a = make("a");
+    make("b", &a.gameObject());
+    take();
+    a.gameObject().setActive(false);
+    EXPECT_EQ(take(), (Lines{"a.disable", "b.disable"}));
+    EXPECT_FALSE(scene.objects()[1]->activeInHierarchy());
+    EXPECT_TRUE(scene.objects()[1]->activeSelf());
+    a.gameObject().setActive(true);
+    EXPECT_EQ(take(), (Lines{"a.enable", "b.enable"}));
+}
+
+TEST_F(LifecycleTest, SceneTeardownDisablesThenDestroysEveryWokenComponent) {
+    make("a");
+    make("b");
+    take();
+    engine.emptyScene();
+    EXPECT_EQ(take(), (Lines{"a.disable", "b.disable", "a.destroy", "b.destroy"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopWhenPaused) {
+    engine.time().fixedDeltaTime = 1.0 / 64; // binary fractions: exact counts
+    make("a");
+    frame(5.0 / 64);
+    auto lines = take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixed"), 5);
+    engine.time().timeScale = 0;
+    frame(5.0 / 64);
+    lines = take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixed"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.update"), 1);
+}
+
+TEST_F(LifecycleTest, FindingByPathNameAndTag) {
+    auto& root = scene.createObject("Canvas");
+    auto& panel = scene.createObject("Panel", &root);
+    auto& label = scene.createObject("Clock", &panel);
+    label.setTag("clock");
+    scene.activate(root);
+    EXPECT_EQ(scene.find("Canvas/Panel/Clock"), &label);
+    EXPECT_EQ(scene.find("Clock"), &label);
+    EXPECT_EQ(scene.findWithTag("clock").size(), 1u);
+    EXPECT_EQ(label.path(), "Canvas/Panel/Clock");
+    EXPECT_EQ(panel.findChild("../Panel/Clock"), &label);
+    panel.setActive(false);
+    EXPECT_EQ(scene.find("Canvas/Panel/Clock"), nullptr); // finds active objects only
+    EXPECT_EQ(root.findChild("Panel/Clock"), &label);      // a child lookup sees inactive ones
+}
+
+} // namespace
+} // namespace bl

@@ -1,0 +1,35 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class Animator;
+class AudioSource;
+class GameObject;
+class ItemName;
+class SignController;
+
+// The open/closed sign at the cafe's door. Customers take no seat, and no thief or beggar comes,
+// while the cafe is closed.
+class DoorSign : public Component {
+    BL_COMPONENT(DoorSign)
+public:
+    bool cafeIsOpen = false;
+    Animator* anim = nullptr;     // bool "open"
+    ItemName* itemName = nullptr; // its display name is the action the crosshair offers
+    GameObject* opened = nullptr;
+    GameObject* closed = nullptr;
+    SignController* signController = nullptr;
+    AudioSource* neonSource = nullptr; // hums while the cafe is open
+
+    void OpenCafe();
+    void CloseCafe();
+
+private:
+    // `nextAction` is the text key of what using the sign will do next.
+    void setOpen(bool open, std::string_view nextAction);
+};
+
+} // namespace bl

@@ -1,0 +1,89 @@
+#include "time/TimerManager.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "core/LocalizedText.h"
+#include "core/TextKeys.h"
+#include "desktop/MailManager.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+namespace {
+
+constexpr int kRaidFirstHour = 13;
+constexpr int kRaidLastHour = 17;
+
+// The last minute of each hour as written in decimal. The clock compares its float widened to
+// double against these literals, not against float values, so where the float nearest to H.59 lies
+// above the decimal H.59 that float already counts as past the hour.
+constexpr std::array<double, 24> kLastMinute{0.59,  1.59,  2.59,  3.59,  4.59,  5.59,  6.59,  7.59,
+                                             8.59,  9.59,  10.59, 11.59, 12.59, 13.59, 14.59, 15.59,
+                                             16.59, 17.59, 18.59, 19.59, 20.59, 21.59, 22.59, 23.59};
+
+} // namespace
+
+BL_DEFINE_TYPE(TimerManager)
+
+void TimerManager::describe(TypeBuilder<TimerManager>& t) {
+    t.field("timeTxt", &TimerManager::timeTxt);
+    t.field("game_Time", &TimerManager::game_Time);
+    t.field("day", &TimerManager::day);
+    t.field("_policeRaidToday", &TimerManager::_policeRaidToday);
+    t.field("_raidTime", &TimerManager::_raidTime);
+    t.field("gameUpperX", &TimerManager::gameUpperX);
+    t.operation("PoliceRaidOnToday", &TimerManager::PoliceRaidOnToday);
+}
+
+TimerManager::~TimerManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TimerManager::awake() { Instance = this; }
+
+std::string TimerManager::display(float gameTime) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, gameTime, std::chars_format::fixed, 2);
+    std::string text = ec == std::errc{} ? std::string(buffer, end) : std::string("0.00");
+    if (gameTime < 10) text.insert(0, "0");
+    if (text.size() < 5) return text; // only a negative value gets here
+    return text.substr(0, 2) + ":" + text.substr(3, 2);
+}
+
+float TimerManager::rollOver(float gameTime) {
+    for (int hour = 1; hour <= 23; ++hour) {
+        const double t = gameTime;
+        if (t < hour && t > kLastMinute[static_cast<std::size_t>(hour - 1)]) gameTime = static_cast<float>(hour);
+    }
+    const double t = gameTime;
+    if (t < 24 && t > kLastMinute[23]) gameTime = 0.0f;
+    return gameTime;
+}
+
+void TimerManager::update() {
+    if (timeTxt) timeTxt->text = display(game_Time);
+    game_Time += static_cast<float>(engine().time().deltaTime) * gameUpperX;
+    game_Time = rollOver(game_Time);
+}
+
+void TimerManager::PoliceRaidOnToday() {
+    _raidTime = engine().random().rangeInclusive(kRaidFirstHour, kRaidLastHour);
+    _policeRaidToday = true;
+
+    const auto sender = LocalizedText::fromCatalog(engine().texts(), TextKeys::policeMailSender).select(engine().prefs());
+    const auto content =
+        LocalizedText::fromCatalog(engine().texts(), TextKeys::policeMailInspection).select(engine().prefs());
+    if (!sender || !content) return; // no text in this language: the inspection stands, unannounced
+    if (!MailManager::Instance) {
+        engine().log().warning("TimerManager: no mail inbox for the police's mail");
+        return;
+    }
+    MailManager::Instance->GenerateMessage(*sender, *content);
+}
+
+} // namespace bl
