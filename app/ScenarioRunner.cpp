@@ -274,7 +274,7 @@ void ScenarioRunner::execute(const ScenarioLine& l) {
         GameObject& o = Selector::selectOne(engine_, paths_, word(1));
         auto* slider = o.getComponent<Slider>();
         if (!slider) fail("slide: " + o.path() + " has no slider");
-        slider->setValue(static_cast<float>(number(l, 2, "the value")));
+        slider->slide(static_cast<float>(number(l, 2, "the value")));
         return;
     }
     if (cmd == "toggle") {
@@ -283,7 +283,7 @@ void ScenarioRunner::execute(const ScenarioLine& l) {
         GameObject& o = Selector::selectOne(engine_, paths_, word(1));
         auto* toggle = o.getComponent<Toggle>();
         if (!toggle) fail("toggle: " + o.path() + " has no toggle");
-        toggle->setIsOn(word(2) == "on");
+        if (toggle->isOn() != (word(2) == "on")) toggle->click();
         return;
     }
     if (cmd == "choose") {
@@ -294,7 +294,7 @@ void ScenarioRunner::execute(const ScenarioLine& l) {
         double i = number(l, 2, "the index");
         if (i < 0 || i != std::floor(i) || i >= static_cast<double>(dropdown->options.size()))
             fail("choose: index " + word(2) + " is not one of the " + std::to_string(dropdown->options.size()) + " options");
-        dropdown->setValue(static_cast<int>(i));
+        dropdown->choose(static_cast<int>(i));
         return;
     }
     if (cmd == "call") {

@@ -9,10 +9,10 @@ namespace bl {
 
 BL_DEFINE_TYPE(MoneyTxt)
 
-void MoneyTxt::describe(TypeBuilder<MoneyTxt>& t) { t.field("myText", &MoneyTxt::myText); }
+void MoneyTxt::describe(TypeBuilder<MoneyTxt>& t) { t.field("txt", &MoneyTxt::txt); }
 
 void MoneyTxt::update() {
-    if (myText) myText->text = Money::format(Money(engine().prefs()).read(), 2);
+    if (txt) txt->text = Money::format(Money(engine().prefs()).read(), 2);
 }
 
 } // namespace bl

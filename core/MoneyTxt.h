@@ -9,7 +9,7 @@ class Label;
 class MoneyTxt : public Component {
     BL_COMPONENT(MoneyTxt)
 public:
-    Label* myText = nullptr;
+    Label* txt = nullptr;
 
     void update() override;
 };

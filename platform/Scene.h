@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ public:
     template <class T> T* findComponent(bool includeInactive = false) const;
     template <class T> std::vector<T*> findComponents(bool includeInactive = false) const;
 
+    // Grows whenever any transform changes (also sibling order), so that systems mirroring world
+    // poses (physics, drawing) resync only when something moved.
+    std::uint64_t transformEpoch() const { return transformEpoch_; }
+    void touchTransforms() { ++transformEpoch_; }
+
     void addSystem(std::unique_ptr<SceneSystem> system);
     template <class S> S* system() const;
 
@@ -87,6 +93,7 @@ private:
     std::vector<GameObject*> toDestroy_;
     std::vector<Component*> toDestroyComponents_;
     double fixedAccumulator_ = 0;
+    std::uint64_t transformEpoch_ = 0;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::size_t nullCount_ = 0;
     Phase phase_ = Phase::None;

@@ -7,21 +7,34 @@
 
 namespace bl {
 
+void Transform::moved() const { owner_->scene().touchTransforms(); }
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    moved();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+}
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::setPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-}
+void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
 }
 
-void Transform::setRotation(Quat q) {
-    localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
-}
+void Transform::setRotation(Quat q) { setLocalRotation(parent_ ? parent_->rotation().inverse() * q : q); }
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_;
@@ -69,6 +82,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         auto safe = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)};
     }
+    moved();
     owner_->scene().onActiveChanged(*owner_);
 }
 
@@ -83,6 +97,7 @@ void Transform::setSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    moved();
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size())); }

@@ -18,13 +18,13 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q);
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
 
     Vec3 position() const;
     void setPosition(Vec3 p);
@@ -64,6 +64,7 @@ public:
 private:
     friend class Scene;
     std::vector<Transform*>& siblings() const;
+    void moved() const; // tells the scene that some world pose may have changed
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -4,7 +4,7 @@
 # Usage: source from the other scripts, then call bl_need_packages.
 
 BL_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
-             libgtest-dev libgmock-dev googletest libbenchmark-dev)
+             libgtest-dev libgmock-dev googletest libbenchmark-dev libbullet-dev librecast-dev)
 
 bl_need_packages() {
   local missing=()

@@ -38,9 +38,9 @@ BL_DEFINE_TYPE(Probe)
 void Probe::describe(TypeBuilder<Probe>& t) { t.operation("Ping", &Probe::Ping); }
 
 struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal; // outlives the engine: teardown hooks still write to it
     Engine engine{EngineConfig{}};
     Scene& scene = engine.emptyScene();
-    std::vector<std::string> journal;
 
     // Fixed steps only where a test asks for them, so journals stay short.
     void SetUp() override { engine.time().fixedDeltaTime = 1000; }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MemoryPrefStore.h"

@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/PrefStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneError.h"
 #include "platform/TemplateLibrary.h"

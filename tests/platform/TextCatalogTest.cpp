@@ -62,7 +62,9 @@ TEST_P(TextCatalogBroken, ThrowsNamingFileAndKeyAndKeepsNothingOfTheFile) {
         EXPECT_EQ(e.file(), bad.string()) << c.what;
         EXPECT_EQ(e.key(), c.key) << c.what;
         EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
-        if (*c.key) EXPECT_NE(std::string(e.what()).find(std::string("'") + c.key + "'"), std::string::npos) << e.what();
+        if (*c.key) {
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + c.key + "'"), std::string::npos) << e.what();
+        }
     }
     EXPECT_FALSE(catalog.has("fresh")) << c.what << ": a failing file leaves none of its keys";
     EXPECT_EQ(*catalog.find("shared", "english"), "first");
