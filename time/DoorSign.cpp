@@ -34,13 +34,18 @@ void DoorSign::OpenCafe() { setOpen(true, TextKeys::signCloseCafe); }
 
 void DoorSign::CloseCafe() { setOpen(false, TextKeys::signOpenCafe); }
 
+void DoorSign::start() { nameNextAction(cafeIsOpen ? TextKeys::signCloseCafe : TextKeys::signOpenCafe); }
+
+void DoorSign::nameNextAction(std::string_view nextAction) {
+    if (!itemName) return;
+    if (auto name = LocalizedText::fromCatalog(engine().texts(), nextAction).select(engine().prefs()))
+        itemName->itemName = *name;
+}
+
 void DoorSign::setOpen(bool open, std::string_view nextAction) {
     if (anim) anim->setBool("open", open);
     cafeIsOpen = open;
-    if (itemName) {
-        if (auto name = LocalizedText::fromCatalog(engine().texts(), nextAction).select(engine().prefs()))
-            itemName->itemName = *name;
-    }
+    nameNextAction(nextAction);
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(AudioManager::Instance->sign, kSignVolume, kSignDelay);
     if (opened) opened->setActive(open);
     if (closed) closed->setActive(!open);

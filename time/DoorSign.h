@@ -27,9 +27,13 @@ public:
     void OpenCafe();
     void CloseCafe();
 
+    // Names the sign's next action in the player's language from the first frame on.
+    void start() override;
+
 private:
     // `nextAction` is the text key of what using the sign will do next.
     void setOpen(bool open, std::string_view nextAction);
+    void nameNextAction(std::string_view nextAction);
 };
 
 } // namespace bl

@@ -1,5 +1,6 @@
 #include "time/TimerManager.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -51,8 +52,8 @@ std::string TimerManager::display(float gameTime) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, gameTime, std::chars_format::fixed, 2);
     std::string text = ec == std::errc{} ? std::string(buffer, end) : std::string("0.00");
     if (gameTime < 10) text.insert(0, "0");
-    if (text.size() < 5) return text; // only a negative value gets here
-    return text.substr(0, 2) + ":" + text.substr(3, 2);
+    // "HH.MM": the hours are the first two characters, the minutes the two after the point.
+    return text.substr(0, 2) + ":" + text.substr(std::min<std::size_t>(3, text.size()), 2);
 }
 
 float TimerManager::rollOver(float gameTime) {
@@ -62,6 +63,8 @@ float TimerManager::rollOver(float gameTime) {
     }
     const double t = gameTime;
     if (t < 24 && t > kLastMinute[23]) gameTime = 0.0f;
+    // A clock fast enough to jump past 24 in one frame would otherwise never wrap.
+    if (t >= 24) gameTime = 0.0f;
     return gameTime;
 }
 

@@ -154,6 +154,7 @@ TEST_P(NewGameReset, WipesThePreviousGameAndWritesTheMenusChoice) {
     // The language button's click and the panel's own, at 0.4 under the stored volume 0.3 in force.
     EXPECT_EQ(events("buttonClick", 0.4f * 0.3f), 2);
     EXPECT_TRUE(engine.scenes().loading()) << "the game scene was asked for";
+    EXPECT_TRUE(loading->loadingScreen->activeSelf()) << "behind the loading screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, NewGameReset,

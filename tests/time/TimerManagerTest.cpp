@@ -60,6 +60,7 @@ TEST(Clock, RollOverComparesTheWidenedFloatWithTheDecimalLastMinute) {
         {9.59f, 10.0f, "float 9.59 lies above 9.59"},
         {23.59f, 0.0f, "float 23.59 lies above 23.59"},
         {10.0f, 10.0f, "a full hour stays"},
+        {24.3f, 0.0f, "a frame that jumps past the day's end also wraps"},
     };
     for (const Row& r : rows) EXPECT_EQ(TimerManager::rollOver(r.before), r.after) << r.before << ": " << r.why;
 }
