@@ -8,6 +8,7 @@
 #include "desktop/Mail.h"
 #include "desktop/MailManager.h"
 #include "frontend/AudioManager.h"
+#include "tests/support/TestAssets.h"
 #include "platform/Audio.h"
 #include "platform/AudioBackend.h"
 #include "platform/AudioSource.h"
@@ -23,11 +24,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-EngineConfig withAssets() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    return config;
-}
+using test::withAssets;
 
 class MailTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuGameSettings.h"
 #include "frontend/MenuManager.h"
+#include "tests/support/TestAssets.h"
 #include "platform/Audio.h"
 #include "platform/AudioBackend.h"
 #include "platform/AudioSource.h"
@@ -28,11 +29,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-EngineConfig withAssets() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    return config;
-}
+using test::withAssets;
 
 // The menu's pieces, wired by hand: the menu, the language panel, the new-game panel and the loading
 // screen. The scene asked for is the game's own.

@@ -6,6 +6,7 @@
 
 #include "core/PrefKeys.h"
 #include "frontend/AudioManager.h"
+#include "tests/support/TestAssets.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/AudioBackend.h"
@@ -25,11 +26,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-EngineConfig withAssets() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    return config;
-}
+using test::withAssets;
 
 class DoorTest : public ::testing::Test {
 protected:

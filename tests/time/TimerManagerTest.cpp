@@ -10,6 +10,7 @@
 #include "desktop/DesktopComponents.h"
 #include "desktop/Mail.h"
 #include "desktop/MailManager.h"
+#include "tests/support/TestAssets.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -24,11 +25,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-EngineConfig withAssets() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    return config;
-}
+using test::withAssets;
 
 TEST(Clock, DisplayFormat) {
     struct Row {

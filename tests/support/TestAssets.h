@@ -1,0 +1,13 @@
+#pragma once
+// An engine configuration that reads the game's own assets (scenes, templates, texts).
+#include "platform/Engine.h"
+
+namespace bl::test {
+
+inline EngineConfig withAssets() {
+    EngineConfig config;
+    config.assetDir = BL_ASSET_DIR;
+    return config;
+}
+
+} // namespace bl::test
