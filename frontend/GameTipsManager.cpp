@@ -1,0 +1,22 @@
+#include "frontend/GameTipsManager.h"
+
+#include "platform/Slider.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(GameTipsManager)
+
+void GameTipsManager::describe(TypeBuilder<GameTipsManager>& t) {
+    t.field("mySensivitySlider", &GameTipsManager::mySensivitySlider);
+}
+
+void GameTipsManager::awake() {
+    if (!Instance) Instance = this;
+}
+
+GameTipsManager::~GameTipsManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+} // namespace bl

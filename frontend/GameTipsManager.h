@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class Slider;
+
+// The game scene's settings and hints panel. For now only the look sensitivity the player sets, which
+// the view reads each frame.
+class GameTipsManager : public Component {
+    BL_COMPONENT(GameTipsManager)
+public:
+    static inline GameTipsManager* Instance = nullptr;
+
+    Slider* mySensivitySlider = nullptr;
+
+    void awake() override;
+    ~GameTipsManager() override;
+};
+
+} // namespace bl
