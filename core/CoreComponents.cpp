@@ -2,6 +2,8 @@
 
 #include "core/CafeName.h"
 #include "core/DescTranslator.h"
+#include "core/ItemSaver.h"
+#include "core/ItemSaverManager.h"
 #include "core/ItemTranslator.h"
 #include "core/LanguageManager.h"
 #include "core/MoneyTxt.h"
@@ -19,6 +21,8 @@ void registerCoreComponents(ComponentRegistry& registry) {
     registry.add<LanguageManager>();
     registry.add<MoneyTxt>();
     registry.add<CafeName>();
+    registry.add<ItemSaverManager>();
+    registry.add<ItemSaver>();
 }
 
 } // namespace bl

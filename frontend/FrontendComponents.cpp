@@ -1,9 +1,12 @@
 #include "frontend/FrontendComponents.h"
 
+#include "frontend/AmbianceSoundManager.h"
 #include "frontend/AudioManager.h"
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuGameSettings.h"
 #include "frontend/MenuManager.h"
+#include "frontend/TipBox.h"
+#include "frontend/TipsManager.h"
 #include "platform/ComponentRegistry.h"
 
 namespace bl {
@@ -13,6 +16,9 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<MenuManager>();
     registry.add<MenuGameSettings>();
     registry.add<LoadingSystem>();
+    registry.add<AmbianceSoundManager>();
+    registry.add<TipsManager>();
+    registry.add<TipBox>();
 }
 
 } // namespace bl

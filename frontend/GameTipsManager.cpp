@@ -12,7 +12,7 @@ void GameTipsManager::describe(TypeBuilder<GameTipsManager>& t) {
 }
 
 void GameTipsManager::awake() {
-    if (!Instance) Instance = this;
+    Instance = this;
 }
 
 GameTipsManager::~GameTipsManager() {

@@ -38,6 +38,7 @@ public:
 protected:
     // Subclasses call this when a field the shape depends on changes.
     void shapeChanged();
+    PhysicsWorld* physicsWorld() const { return world_; }
 
     template <class T> static void describeCollider(TypeBuilder<T>& t) {
         t.template property<bool>("isTrigger", &Collider::isTrigger, &Collider::setTrigger);

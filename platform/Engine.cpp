@@ -9,6 +9,8 @@
 #include "platform/AudioSource.h"
 #include "platform/Input.h"
 #include "platform/MemoryPrefStore.h"
+#include "platform/NavigationComponents.h"
+#include "platform/PhysicsComponents.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -30,6 +32,8 @@ Engine::Engine(EngineConfig config)
     registry_.add<AudioSource>();
     registry_.add<Animator>();
     registerUiComponents(registry_);
+    registerPhysicsComponents(registry_);
+    registerNavigationComponents(registry_);
     templates_ = std::make_unique<TemplateLibrary>(assetDir_ / "templates", *this);
     scenes_ = std::make_unique<SceneManager>(*this);
     texts_ = std::make_unique<TextCatalog>();

@@ -428,7 +428,6 @@ void NavigationWorld::sendParameters(NavMeshAgent& a, float limit) {
     p.maxSpeed = std::max(limit, 1e-3f); // never 0: avoidance divides by it
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
-    p.separationWeight = 2;
     // No separation steering: it pushes from as far as the collision range and keeps agents queued
     // behind others short of their goals. Avoidance steers around others, and the crowd's collision
     // step still keeps any two agents from overlapping.
@@ -530,7 +529,8 @@ std::vector<Vec3> NavigationWorld::findPath(Vec3 from, Vec3 to) {
     Detour& d = *detour_;
     dtPolyRef startRef = 0, endRef = 0;
     Vec3 start, end;
-    if (!d.nearest(from, settings_.searchExtents, startRef, start) || !d.nearest(to, settings_.searchExtents, endRef, end))
+    const Vec3 extents = settings_.searchExtents;
+    if (!d.nearest(from, extents, startRef, start) || !d.nearest(to, extents, endRef, end))
         return {};
     const float startPos[3] = {start.x, start.y, start.z};
     const float endPos[3] = {end.x, end.y, end.z};
@@ -660,7 +660,7 @@ void NavigationWorld::frameStep(double dt) {
             a->height != a->sentHeight_)
             sendParameters(*a, limit);
     }
-    const int steps = 1;
+    const int steps = std::max(1, static_cast<int>(std::ceil(dt / kMaxSubstep - 1e-9)));
     const float step = static_cast<float>(dt / steps);
     for (int i = 0; i < steps; ++i) detour_->crowd->update(step, nullptr);
     for (auto* a : agents_)

@@ -2,16 +2,20 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 #include "platform/Vec3.h"
 
 namespace bl {
 
 class AudioSource;
 class GameObject;
+class ItemSaver;
+class Outline;
+class PlayerRaycast;
 
 // The identity of an item or a delivery box: what it is called, what the catalogue knows it as, its
-// group and stars, and the flags that carrying and placing it use. Data only; the rules that read and
-// write these fields live with carrying, placing and the catalogue.
+// group and stars, and the flags that carrying and placing it use. Each frame it keeps the facing
+// angle, the outline and the recently-placed flag up to date; it plays the drop sounds of a thrown item.
 class ItemName : public Component {
     BL_COMPONENT(ItemName)
 public:
@@ -39,14 +43,33 @@ public:
     float itemPrices = 0;
     GameObject* videoClip = nullptr;
     int posterCount = 0;
-    bool moveableSetTrue = false;
-    bool moveable2 = false; // recently placed
+    Outline* outline = nullptr;        // the item's own highlight
+    PlayerRaycast* playerRay = nullptr; // the scene's interaction ray
+    bool moveableSetTrue = false;      // placement mode was seen on
+    bool moveable2 = false;            // in placement mode or placed less than a second ago
+    ItemSaver* mySaver = nullptr;      // the item's save slot
     bool _secondHand = false;
     Vec3 frontEulerAngles{}, backEulerAngles{}, rightEulerAngles{}, leftEulerAngles{};
     bool specialPos = false;
     GameObject* specialSpawnPoint = nullptr;
     bool throwwed = false;
     AudioSource* mySource = nullptr;
+
+    // Ends the recently-placed time at once (a cancelled placement).
+    void FastMoveable2Falser();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const Collision& collision) override;
+
+    // Switches the own highlight off unless the interaction ray's target is this item (by object name).
+    void outlineFollowsRay(const GameObject* rayTarget);
+
+private:
+    Routine clearMoveable2Later();
+
+    RoutineId clearing_ = 0; // the pending routine that ends the recently-placed time
 };
 
 } // namespace bl

@@ -1,18 +1,78 @@
 #include "player/PlayerComponents.h"
 
+#include "desktop/Poster.h"
+#include "desktop/VideoManager.h"
+#include "equipment/ArcadeMachine.h"
+#include "equipment/ArcadeNameSetter.h"
+#include "equipment/Cooler.h"
+#include "equipment/CoolingSystem.h"
 #include "platform/ComponentRegistry.h"
+#include "player/CamerZoom.h"
+#include "player/CameraBreathing.h"
+#include "player/CameraController.h"
+#include "player/CameraInputData.h"
+#include "player/CameraSwaying.h"
+#include "player/Cardboard.h"
+#include "player/CursorManager.h"
+#include "player/FirstPersonController.h"
+#include "player/FreeFlyCamera.h"
+#include "player/GameCameraChanger.h"
+#include "player/HeadBobData.h"
+#include "player/HeadLook.h"
+#include "player/HeadLookSender.h"
+#include "player/InputHandler.h"
 #include "player/ItemMove.h"
 #include "player/ItemName.h"
+#include "player/ItemSpawnerManager.h"
+#include "player/LookPlayer.h"
+#include "player/MovementInputData.h"
+#include "player/ObjectDeActivate.h"
+#include "player/Outline.h"
+#include "player/PerlinNoiseData.h"
+#include "player/PlayerFootstepsSfx.h"
 #include "player/PlayerMotorFunction.h"
 #include "player/PlayerRaycast.h"
+#include "player/SetSpecialSpawnPoint.h"
+#include "player/Sway.h"
 
 namespace bl {
 
 void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<ItemName>();
     registry.add<ItemMove>();
+    registry.add<ItemSpawnerManager>();
+    registry.add<Cardboard>();
+    registry.add<SetSpecialSpawnPoint>();
+    registry.add<ObjectDeActivate>();
+    registry.add<HeadLookSender>();
+    registry.add<HeadLook>();
+    registry.add<Outline>();
     registry.add<PlayerMotorFunction>();
     registry.add<PlayerRaycast>();
+    // The player's movement, view, footsteps, pointer and developer cameras.
+    registry.add<CameraBreathing>();
+    registry.add<CameraController>();
+    registry.add<CameraInputData>();
+    registry.add<CameraSwaying>();
+    registry.add<CamerZoom>();
+    registry.add<CursorManager>();
+    registry.add<FirstPersonController>();
+    registry.add<FreeFlyCamera>();
+    registry.add<GameCameraChanger>();
+    registry.add<HeadBobData>();
+    registry.add<InputHandler>();
+    registry.add<LookPlayer>();
+    registry.add<MovementInputData>();
+    registry.add<PerlinNoiseData>();
+    registry.add<PlayerFootstepsSfx>();
+    registry.add<Sway>();
+    // Parts of other rooms' equipment and decoration that the item templates carry.
+    registry.add<Cooler>();
+    registry.add<CoolingSystem>();
+    registry.add<ArcadeMachine>();
+    registry.add<ArcadeNameSetter>();
+    registry.add<VideoManager>();
+    registry.add<Poster>();
 }
 
 } // namespace bl

@@ -3,13 +3,19 @@
 
 namespace bl {
 
-// Freezes the player for scripted moments: while frozen the player neither moves nor turns, and the
-// interaction ray ignores the world.
+class CameraController;
+class FirstPersonController;
+
+// Freezes the player for scripted moments (at the computer, in bed, in the club chair): while frozen the
+// movement and the view are switched off, so the player neither moves nor turns, and the interaction
+// ray ignores the world.
 class PlayerMotorFunction : public Component {
     BL_COMPONENT(PlayerMotorFunction)
 public:
     static inline PlayerMotorFunction* Instance = nullptr;
 
+    FirstPersonController* playerMotor = nullptr;
+    CameraController* cameraMotor = nullptr;
     bool freezed = false;
 
     void Freeze();

@@ -338,7 +338,12 @@ TEST_F(NavigationTest, StoppingDistanceStopsTheAgentShortOfItsDestination) {
     a.stoppingDistance = 2;
     const Vec3 goal{6, 0, 0};
     ASSERT_TRUE(a.setDestination(goal));
-    ASSERT_TRUE(stepUntil([&] { return a.arrived(); }, 10));
+    // It brakes on the way in rather than halting from full speed.
+    float lastSpeed = 0;
+    ASSERT_TRUE(stepUntil([&] { return a.arrived(); }, 10, [&] {
+        if (!a.arrived()) lastSpeed = a.velocity().length();
+    }));
+    EXPECT_LT(lastSpeed, 1.5f);
     const Vec3 stop = position(a);
     steps(60);
     EXPECT_TRUE(a.arrived());
@@ -410,10 +415,12 @@ TEST_F(NavigationTest, FastForwardedFramesStillKeepClearOfObstacles) {
     const Footprint foot(wall);
     auto& a = agent({0, 0, -4});
     ASSERT_TRUE(a.setDestination({0, 0, 4}));
-    engine.time().timeScale = 20;
+    engine.time().timeScale = 8;
     float closest = std::numeric_limits<float>::max();
-    EXPECT_TRUE(stepUntil([&] { return a.arrived(); }, 3, [&] { closest = std::min(closest, foot.clearance(position(a))); }));
-    EXPECT_GT(closest, 0.05f);
+    EXPECT_TRUE(stepUntil([&] { return a.arrived(); }, 3,
+                          [&] { closest = std::min(closest, foot.clearance(position(a))); }));
+    EXPECT_GT(closest, 0.1f);
+    EXPECT_LT(flatDistance(position(a), {0, 0, 4}), 0.15f);
 }
 
 TEST_F(NavigationTest, TwoAgentsSentToOneSpotEndApart) {
@@ -447,6 +454,18 @@ TEST_F(NavigationTest, FindPathGoesAroundObstaclesAndNotBetweenIslands) {
     EXPECT_TRUE(world().findPath(from, {0, 0, 20}).empty()) << "the island is not connected";
     EXPECT_TRUE(world().findPath(from, {0, 0, 40}).empty()) << "nothing there";
     EXPECT_EQ(world().findPath({0, 0, 19}, {0, 0, 21}).size(), 2u);
+}
+
+TEST_F(NavigationTest, AgentBoundForAnUnreachableSpotWalksAsCloseAsItCan) {
+    floor({0, 0, 0}, 10, 10);
+    box("Island", {0, -0.1f, 7.5f}, {4, 0.2f, 3}, true); // 1 m of gap beyond the floor's edge at z = 5
+    auto& a = agent({0, 0, -3});
+    const Vec3 goal{0, 0, 7.5f};
+    ASSERT_TRUE(a.setDestination(goal));
+    EXPECT_LT(flatDistance(a.destination(), goal), 0.01f) << "on the island itself";
+    ASSERT_TRUE(stepUntil([&] { return a.arrived(); }, 10));
+    EXPECT_NEAR(position(a).z, 5 - 0.3f, 0.2f) << "at the floor's edge nearest the island";
+    EXPECT_NEAR(position(a).x, 0, 0.2f);
 }
 
 TEST_F(NavigationTest, SamplePositionLooksWithinTheGivenDistance) {
@@ -519,7 +538,8 @@ TEST_F(NavigationTest, WalkingAgentsAreReplannedWhenAnObstacleAppears) {
     auto& wall = obstacle({0, 0.5f, 0}, {1, 1, 8});
     const Footprint foot(wall);
     float closest = std::numeric_limits<float>::max();
-    ASSERT_TRUE(stepUntil([&] { return a.arrived(); }, 10, [&] { closest = std::min(closest, foot.clearance(position(a))); }));
+    ASSERT_TRUE(stepUntil([&] { return a.arrived(); }, 10,
+                          [&] { closest = std::min(closest, foot.clearance(position(a))); }));
     EXPECT_GT(closest, 0.1f);
     EXPECT_LT(flatDistance(position(a), goal), 0.15f);
 }
@@ -563,7 +583,7 @@ TEST_F(NavigationTest, CrowdGrowsForManyAgents) {
     steps(5 * 60);
     for (auto* a : all) {
         EXPECT_TRUE(a->onMesh());
-        EXPECT_TRUE(a->arrived()) << a->destination().x << "," << a->destination().z << " at " << position(*a).x << "," << position(*a).z << " rem " << a->remainingDistance() << " pend " << a->pathPending();
+        EXPECT_TRUE(a->arrived()) << "bound for " << a->destination().x << "," << a->destination().z;
     }
 }
 

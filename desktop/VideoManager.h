@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class AudioSource;
+class GameObject;
+
+// The video player of a screen (a monitor, notebook, television or arcade machine): shows one game
+// video, or the forbidden one, while it plays, with its sound on.
+class VideoManager : public Component {
+    BL_COMPONENT(VideoManager)
+public:
+    std::vector<GameObject*> allVideos; // the ordinary game videos
+    GameObject* videoxxx = nullptr;     // the forbidden video
+    bool _noRandomVideo = false;        // always show selectedVideo
+    GameObject* selectedVideo = nullptr;
+    AudioSource* mySource = nullptr;
+
+    // forbidden 0: an ordinary video (selectedVideo, or one at random); non-zero: the forbidden one.
+    void OpenGame(int forbidden);
+    // Dark screen, sound off.
+    void CloseGame();
+
+private:
+    void hideAll();
+};
+
+} // namespace bl

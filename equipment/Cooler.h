@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class AudioSource;
+
+// A cooling device (an air conditioner or a ceiling fan): switched on, it adds its cooling level to
+// the room it stands in and runs its sound.
+class Cooler : public Component {
+    BL_COMPONENT(Cooler)
+public:
+    std::string MontagedRoomName; // the room it is switched on in; empty when off
+    bool isCooling = false;
+    float coolerLevel = 0; // degrees of cooling
+    AudioSource* mySource = nullptr;
+    bool ceilingFan = false;
+
+    // Switches on in MontagedRoomName (set just before by the caller).
+    void Cool();
+    // Switches off and leaves its room.
+    void NoCool();
+};
+
+} // namespace bl

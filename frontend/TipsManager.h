@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace bl {
+
+class Animator;
+class GameObject;
+class Label;
+class PlayerRaycast;
+
+// The one-line prompt under the cross-hair ("Press 'E' to Eat", "I can sleep after 21:00") and the two
+// fixed hints for the held item: turning it while placing, throwing it while carrying.
+//
+// The interaction ray asks for a prompt every frame while it rests on something usable. A fast
+// prompt replaces the text at once; a slow one shows only when no prompt is up and the hands are
+// empty, and at most one slow prompt waits at a time.
+class TipsManager : public Component {
+    BL_COMPONENT(TipsManager)
+public:
+    static inline TipsManager* Instance = nullptr;
+
+    GameObject* tipsObj = nullptr;      // the prompt box
+    Label* tipsTxt = nullptr;           // its text
+    Animator* tipsAnim = nullptr;       // bool "open"
+    PlayerRaycast* playerRay = nullptr; // movedItemID and _item: what the hands hold
+    GameObject* rotateTips = nullptr;
+    GameObject* throwTips = nullptr;
+    bool closedOrder = false; // a closing is under way
+    bool showOrder = false;   // a slow prompt is under way
+
+    void ShowTips(std::string txt, bool fast);
+    void CloseTips();
+
+    void awake() override;
+    void update() override;
+    ~TipsManager() override;
+
+private:
+    Routine Show(std::string txt, bool fast);
+    Routine Close();
+    bool boxShows() const;
+    bool handsEmpty() const;
+};
+
+} // namespace bl

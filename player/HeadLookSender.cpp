@@ -1,0 +1,19 @@
+#include "player/HeadLookSender.h"
+
+#include "platform/Transform.h"
+#include "platform/TypeBuilder.h"
+#include "player/HeadLook.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(HeadLookSender)
+
+void HeadLookSender::describe(TypeBuilder<HeadLookSender>& t) { t.field("headlooks", &HeadLookSender::headlooks); }
+
+void HeadLookSender::update() {
+    const Vec3 head = transform().position();
+    for (auto* look : headlooks)
+        if (look) look->lookTarget = head;
+}
+
+} // namespace bl

@@ -1,0 +1,19 @@
+#include "player/ObjectDeActivate.h"
+
+#include "platform/GameObject.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(ObjectDeActivate)
+
+void ObjectDeActivate::describe(TypeBuilder<ObjectDeActivate>& t) {
+    t.field("deActivateTime", &ObjectDeActivate::deActivateTime);
+    t.operation("DeActivate", &ObjectDeActivate::DeActivate);
+}
+
+void ObjectDeActivate::onEnable() { invoke("DeActivate", deActivateTime); }
+
+void ObjectDeActivate::DeActivate() { gameObject().setActive(false); }
+
+} // namespace bl

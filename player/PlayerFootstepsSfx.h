@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+#include "platform/LayerMask.h"
+#include "platform/Routine.h"
+
+namespace bl {
+
+class Animator;
+class AudioSource;
+class FirstPersonController;
+class GameObject;
+class ItemMove;
+
+// The player's footsteps: wooden steps on a floor tagged "floor", outdoor steps anywhere else, at the
+// walking or the running pace; it also tells the hands whether to play their running pose.
+class PlayerFootstepsSfx : public Component {
+    BL_COMPONENT(PlayerFootstepsSfx)
+public:
+    std::vector<AudioClip> footStepsClip;     // outdoor ("asphalt")
+    std::vector<AudioClip> woodfootStepsClip; // on a wooden floor
+    AudioSource* mySource = nullptr;
+    FirstPersonController* playerMotor = nullptr;
+    Animator* handAnim = nullptr;
+    ItemMove* itemMove = nullptr; // none: the scene's ItemMove
+    float runDelay = 0.3f;  // seconds between steps
+    float walkDelay = 0.5f;
+    bool sfx = false;       // a step is pending
+    GameObject* footRayPos = nullptr;
+    std::uint32_t rayLayer = LayerMask::all;
+    std::string footType = "floor";
+
+    void update() override;
+
+private:
+    Routine Step(float delay);
+};
+
+} // namespace bl
