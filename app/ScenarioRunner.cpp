@@ -6,6 +6,8 @@
 #include "app/ScenarioError.h"
 #include "app/Selector.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -249,8 +251,13 @@ void ScenarioRunner::execute(const ScenarioLine& l) {
             player->transform().setRotation(Quat::lookRotation(Vec3{at.x - spot.x, 0, at.z - spot.z}));
         } else {
             arity(l, 1, 1, "look SELECTOR");
-            Vec3 dir = at - player->transform().position();
-            player->transform().setRotation(Quat::lookRotation(Vec3{dir.x, 0, dir.z}));
+            // Aim from the eyes (the active camera under the player) at the object's centre; the player's
+            // view takes the body's heading and pitch, and levels the body again.
+            Vec3 eye = player->transform().position();
+            if (auto* cam = player->getComponentInChildren<Camera>()) eye = cam->transform().position();
+            Vec3 centre = at;
+            if (auto* col = target.getComponentInChildren<Collider>()) centre = col->transform().transformPoint(col->center());
+            player->transform().setRotation(Quat::lookRotation(centre - eye));
         }
         return;
     }

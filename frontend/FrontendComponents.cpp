@@ -2,6 +2,7 @@
 
 #include "frontend/AmbianceSoundManager.h"
 #include "frontend/AudioManager.h"
+#include "frontend/GameTipsManager.h"
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuGameSettings.h"
 #include "frontend/MenuManager.h"
@@ -19,6 +20,7 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<AmbianceSoundManager>();
     registry.add<TipsManager>();
     registry.add<TipBox>();
+    registry.add<GameTipsManager>();
 }
 
 } // namespace bl

@@ -99,7 +99,7 @@ AudioClipLibrary::WavInfo AudioClipLibrary::readWav(const std::filesystem::path&
         }
         at += length;
         // Chunks are padded to an even length.
-        if (false) {
+        if (length % 2 != 0 && at < size) {
             in.seekg(1, std::ios::cur);
             ++at;
         }

@@ -90,6 +90,20 @@ TEST_F(TipsTest, OfTwoSlowPromptsInOneFrameOnlyTheFirstShows) {
     EXPECT_FALSE(tips->showOrder) << "0.2 s after the first, the next slow prompt may come";
 }
 
+TEST_F(TipsTest, AtMostOneSlowPromptWaitsEvenWhenItWasNotShown) {
+    ray->movedItemID = "chair1";
+    tips->ShowTips("Buy the chair", false); // refused: the hands are busy, but it holds the turn
+    EXPECT_FALSE(shown());
+    ray->movedItemID.clear();
+    run(0.1);
+    tips->ShowTips("Buy the table", false);
+    EXPECT_FALSE(shown()) << "a second slow prompt within 0.2 s of the first is dropped";
+    run(0.15);
+    tips->ShowTips("Buy the table", false);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text->text, "Buy the table");
+}
+
 TEST_F(TipsTest, ASlowPromptNeedsAClosedBoxAndEmptyHands) {
     struct Case {
         const char* what;
@@ -133,6 +147,12 @@ TEST_F(TipsTest, ClosingHidesTheBoxAfterItsAnimation) {
 
     tips->CloseTips(); // nothing is up: nothing to close
     EXPECT_FALSE(tips->closedOrder);
+
+    // The request ignored while closing left nothing behind to hide the next prompt.
+    tips->ShowTips("Open Cafe", true);
+    run(0.4);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text->text, "Open Cafe");
 }
 
 TEST_F(TipsTest, TheRotateAndThrowHintsFollowTheHands) {

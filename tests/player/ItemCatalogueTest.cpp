@@ -7,6 +7,7 @@
 
 #include "core/ItemTranslator.h"
 #include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Rigidbody.h"
@@ -104,6 +105,32 @@ TEST(ItemCatalogue, EveryIdentifierHasAWorkingTemplateHoldPointAndNineNames) {
             EXPECT_FALSE(text->empty());
         EXPECT_EQ(translator->english, name->itemName);
         EXPECT_TRUE(englishNames.insert(translator->english).second) << "two items share the name " << translator->english;
+    }
+}
+
+// Every visible part lies inside the item's collider, so that what the player sees is what rays,
+// placement and other bodies meet.
+TEST(ItemCatalogue, EveryPartLiesInsideTheItemsCollider) {
+    ItemWorld world;
+    constexpr float kSlack = 0.03f;
+    for (const auto& row : catalogue()) {
+        SCOPED_TRACE(row.id);
+        GameObject& item = world.spawn(row.templateName, {0, 10, 0});
+        auto* box = item.getComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const Vec3 lo = box->center() - box->size() * 0.5f, hi = box->center() + box->size() * 0.5f;
+        for (auto* r : item.getComponentsInChildren<MeshRenderer>(true)) {
+            const Transform& t = r->transform();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{r->offset.x + r->size.x * ((corner & 1) ? 0.5f : -0.5f),
+                                 r->offset.y + r->size.y * ((corner & 2) ? 0.5f : -0.5f),
+                                 r->offset.z + r->size.z * ((corner & 4) ? 0.5f : -0.5f)};
+                const Vec3 p = item.transform().inverseTransformPoint(t.transformPoint(local));
+                EXPECT_TRUE(p.x >= lo.x - kSlack && p.x <= hi.x + kSlack && p.y >= lo.y - kSlack &&
+                            p.y <= hi.y + kSlack && p.z >= lo.z - kSlack && p.z <= hi.z + kSlack)
+                    << r->gameObject().name() << " pokes out at " << p.x << ", " << p.y << ", " << p.z;
+            }
+        }
     }
 }
 

@@ -282,7 +282,9 @@ def notebooks():
                                        [0.03, 0.03, 0.04, 1])]},
         ]
         yield item(f"notebook{i}", f"notebook{i}", "notebook", names_of("notebook", models[i - 1]),
-                   stars=1 + i, price=400 + 250 * i, parts=parts, collider=([w, d * 0.95, d], [0, d * 0.45, 0]),
+                   stars=1 + i, price=400 + 250 * i, parts=parts,
+                   # the open lid leans back past the base
+                   collider=([w, 0.02 + 0.97 * d, 1.27 * d + 0.01], [0, (0.02 + 0.97 * d) / 2, -0.135 * d]),
                    rules=dict(ON_TABLE, **FACING), item_fields={"videoClip": {"ref": "Lid/Display"}})
 
 
@@ -345,7 +347,7 @@ def arcades():
         extra = [{"type": "ArcadeMachine", "usePosition": {"ref": "UsePosition"}, "arcadeMoney": 2 + 0.5 * i}]
         yield item(f"arcade{i}", f"arcade{i}", "arcademachines", names_of("arcade", models[i - 1]),
                    stars=1.5 + 0.4 * i, price=900 + 250 * i, parts=parts,
-                   collider=([w, h, d + 0.1], [0, h / 2, 0]), mass=3,
+                   collider=([w, h, 1.07], [0, h / 2, 0.085]), mass=3,  # the control panel juts out
                    rules=dict(ON_FLOOR), extra=extra, item_fields={"videoClip": {"ref": "Display"}})
 
 
@@ -375,7 +377,8 @@ def chairs():
         top = sy + back_h + 0.06
         yield item(f"chair{i}", f"chair{i}", "chair",
                    names_of("officechair" if swivel else "chair", models[i - 1]), stars=1 + i * 0.5,
-                   price=40 + 35 * i, parts=parts, collider=([sw, top, sd], [0, top / 2, 0]), mass=2,
+                   price=40 + 35 * i, parts=parts, mass=2,
+                   collider=([max(sw, 0.6) if swivel else sw, top, max(sd, 0.6) if swivel else sd], [0, top / 2, 0]),
                    rules=dict(ON_FLOOR))
 
 
@@ -491,7 +494,7 @@ def headsets():
             part("BandRight", "box", [0.02, 0.12, 0.04], [0.085, 0.13, 0], [0.2, 0.2, 0.2, 1]),
         ]
         if i >= 3:
-            parts.append(part("Mic", "box", [0.01, 0.01, 0.1], [-0.1, 0.04, 0.05], [0.2, 0.2, 0.2, 1]))
+            parts.append(part("Mic", "box", [0.01, 0.01, 0.07], [-0.095, 0.04, 0.015], [0.2, 0.2, 0.2, 1]))
         yield item(f"headset{i}", f"headset{i}", "headset", names_of("headset", models[i - 1]), stars=i,
                    price=25 + 30 * i, parts=parts, collider=([0.21, 0.21, 0.1], [0, 0.105, 0]), mass=0.5,
                    rules=dict(ON_TABLE))
@@ -599,7 +602,7 @@ def delivery_box():
     return "cardboardBox", {
         "name": "cardboardBox", "tag": "box",
         "components": [
-            {"type": "ItemName", "itemName": "", "itemID": "", "itemGroup": "box"},
+            {"type": "ItemName", "itemName": "", "itemID": ""},
             {"type": "Rigidbody", "mass": 1},
             box_collider([s, s, s], [0, 0, 0]),
             {"type": "Outline", "enabled": False},

@@ -95,9 +95,14 @@ def name_of(obj):
 
 
 def replace_children(parent, new):
-    names = {name_of(o) for o in new}
-    kept = [c for c in parent.get("children", []) if name_of(c) not in names]
-    parent["children"] = kept + new
+    """Our objects take the places they had (new ones go last); everything else stays as it is."""
+    children = parent.setdefault("children", [])
+    for obj in new:
+        at = next((i for i, c in enumerate(children) if name_of(c) == name_of(obj)), None)
+        if at is None:
+            children.append(obj)
+        else:
+            children[at] = obj
 
 
 def main():

@@ -47,8 +47,10 @@ void step(Synth& s, double pitch, double grit) {
     s.noise(0.045, 0.05, 0.25, grit * 1.3, 3500, E{0.001, 0.012, 0.01});
 }
 
-std::vector<SoundBook::Recipe> makeRecipes() {
-    std::vector<SoundBook::Recipe> r;
+} // namespace
+
+std::vector<SoundBook::Recipe> SoundBook::recipes() {
+    std::vector<Recipe> r;
     auto add = [&r](std::string name, double seconds, std::function<void(Synth&)> build) {
         r.push_back({std::move(name), seconds, false, 0, std::move(build)});
     };
@@ -342,10 +344,6 @@ std::vector<SoundBook::Recipe> makeRecipes() {
     });
     return r;
 }
-
-} // namespace
-
-std::vector<SoundBook::Recipe> SoundBook::recipes() { return makeRecipes(); }
 
 std::vector<std::int16_t> SoundBook::render(const Recipe& recipe) {
     Synth s(recipe.seconds + recipe.overlap, seedOf(recipe.name));
