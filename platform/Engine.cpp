@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Animator.h"
+#include "platform/AudioClipLibrary.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
@@ -37,7 +38,10 @@ Engine::Engine(EngineConfig config)
     templates_ = std::make_unique<TemplateLibrary>(assetDir_ / "templates", *this);
     scenes_ = std::make_unique<SceneManager>(*this);
     texts_ = std::make_unique<TextCatalog>();
-    if (!assetDir_.empty()) texts_->loadFolder(assetDir_ / "text");
+    if (!assetDir_.empty()) {
+        texts_->loadFolder(assetDir_ / "text");
+        AudioClipLibrary::loadFolder(*audio_, assetDir_ / "sounds");
+    }
 }
 
 Engine::~Engine() {

@@ -11,6 +11,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "platform/SceneError.h"
+#include "platform/SoundFileError.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/StoreError.h"
 #include "platform/TextError.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
         std::cerr << "bytelounge: " << e.what() << "\n";
         return 3;
     } catch (const SceneError& e) {
+        std::cerr << "bytelounge: " << e.what() << "\n";
+        return 2;
+    } catch (const SoundFileError& e) {
         std::cerr << "bytelounge: " << e.what() << "\n";
         return 2;
     } catch (const TextError& e) {

@@ -43,9 +43,8 @@ TEST(SoundAssets, EveryFileIsAShortMono16BitClipAndAllFitInTwoMegabytes) {
 
 class SceneClipsTest : public ::testing::Test {
 protected:
+    // The engine loads the shipped sounds at start: nothing here loads them again.
     std::unique_ptr<Engine> engine = test::gameEngine();
-
-    void SetUp() override { AudioClipLibrary::loadFolder(engine->audio(), kSounds); }
 
     float lengthOf(const AudioClip& clip) const { return engine->audio().resolve(clip).length; }
 
