@@ -23,7 +23,8 @@ class Engine;
 //   4. due         delayed calls and routines that are due, in due order then scheduling order
 //   5. late        lateUpdate(), then the systems' late step
 // Objects created during a phase are woken at once but take part only from the next frame; objects
-// destroyed during a phase are skipped for the rest of it and removed when it ends.
+// destroyed during a phase are skipped for the rest of it and removed when it ends. When something is
+// removed, every reference field (as the classes list them) that pointed at it reads null from then on.
 class Scene {
 public:
     Scene(Engine& engine, int number, std::string name);
@@ -78,6 +79,7 @@ private:
     void setHierarchyActive(GameObject& o, bool parentActive);
     void flushDestroyed();
     void retire(Component& c);
+    void forgetReferences(const std::vector<const void*>& gone);
     template <class Fn> void eachComponent(Fn&& fn);
 
     static constexpr int kMaxFixedSteps = 8;

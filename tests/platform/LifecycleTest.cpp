@@ -37,6 +37,21 @@ public:
 BL_DEFINE_TYPE(Probe)
 void Probe::describe(TypeBuilder<Probe>& t) { t.operation("Ping", &Probe::Ping); }
 
+// Holds references of every kind a scene can wire.
+class Holder : public Component {
+    BL_COMPONENT(Holder)
+public:
+    GameObject* object = nullptr;
+    Probe* probe = nullptr;
+    std::vector<GameObject*> objects;
+};
+BL_DEFINE_TYPE(Holder)
+void Holder::describe(TypeBuilder<Holder>& t) {
+    t.field("object", &Holder::object);
+    t.field("probe", &Holder::probe);
+    t.field("objects", &Holder::objects);
+}
+
 struct LifecycleTest : ::testing::Test {
     std::vector<std::string> journal; // outlives the engine: teardown hooks still write to it
     Engine engine{EngineConfig{}};
@@ -191,6 +206,24 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopWhenPaused) {
     lines = take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixed"), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.update"), 1);
+}
+
+TEST_F(LifecycleTest, ReferencesToDestroyedThingsReadNull) {
+    auto& a = make("a");
+    auto& b = make("b");
+    auto& child = make("child", &b.gameObject());
+    auto& h = scene.createObject("holder").addComponent<Holder>();
+    scene.activate(h.gameObject());
+    h.object = &child.gameObject(); // dies with its parent
+    h.probe = &a;
+    h.objects = {&a.gameObject(), &b.gameObject(), &child.gameObject()};
+    scene.destroy(b.gameObject());
+    EXPECT_EQ(h.object, nullptr);
+    EXPECT_EQ(h.probe, &a);
+    EXPECT_EQ(h.objects, (std::vector<GameObject*>{&a.gameObject()}));
+    scene.destroy(a); // the component alone
+    EXPECT_EQ(h.probe, nullptr);
+    EXPECT_EQ(h.objects.size(), 1u); // its object lives on
 }
 
 TEST_F(LifecycleTest, FindingByPathNameAndTag) {
