@@ -1,11 +1,19 @@
 #include "player/PlayerComponents.h"
 
+#include "desktop/CheapItems.h"
+#include "desktop/FridgeManager.h"
+#include "desktop/Miner.h"
+#include "desktop/MinerButton.h"
 #include "desktop/Poster.h"
+#include "desktop/StealItemManager.h"
 #include "desktop/VideoManager.h"
+#include "desktop/WarningPanel.h"
 #include "equipment/ArcadeMachine.h"
 #include "equipment/ArcadeNameSetter.h"
 #include "equipment/Cooler.h"
 #include "equipment/CoolingSystem.h"
+#include "incidents/Stripper.h"
+#include "incidents/StripperManager.h"
 #include "platform/ComponentRegistry.h"
 #include "player/CamerZoom.h"
 #include "player/CameraBreathing.h"
@@ -14,6 +22,8 @@
 #include "player/CameraSwaying.h"
 #include "player/Cardboard.h"
 #include "player/CursorManager.h"
+#include "player/DoorSwing.h"
+#include "player/EnterComputerManager.h"
 #include "player/FirstPersonController.h"
 #include "player/FreeFlyCamera.h"
 #include "player/GameCameraChanger.h"
@@ -21,10 +31,12 @@
 #include "player/HeadLook.h"
 #include "player/HeadLookSender.h"
 #include "player/InputHandler.h"
+#include "player/ItemInfoText.h"
 #include "player/ItemMove.h"
 #include "player/ItemName.h"
 #include "player/ItemSpawnerManager.h"
 #include "player/LookPlayer.h"
+#include "player/MaterialColorDesigner.h"
 #include "player/MovementInputData.h"
 #include "player/ObjectDeActivate.h"
 #include "player/Outline.h"
@@ -32,8 +44,14 @@
 #include "player/PlayerFootstepsSfx.h"
 #include "player/PlayerMotorFunction.h"
 #include "player/PlayerRaycast.h"
+#include "player/SellGunController.h"
 #include "player/SetSpecialSpawnPoint.h"
 #include "player/Sway.h"
+#include "player/Wall.h"
+#include "time/FaderManager.h"
+#include "time/Hungry.h"
+#include "time/PlayerStats.h"
+#include "time/SleepManager.h"
 
 namespace bl {
 
@@ -73,6 +91,26 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<ArcadeNameSetter>();
     registry.add<VideoManager>();
     registry.add<Poster>();
+    // The interaction ray's own parts, and the smallest forms of what its actions reach in the
+    // sleep, computer, fridge, mining, auction and club parts of the game.
+    registry.add<ItemInfoText>();
+    registry.add<MaterialColorDesigner>();
+    registry.add<SellGunController>();
+    registry.add<Wall>();
+    registry.add<DoorSwing>();
+    registry.add<EnterComputerManager>();
+    registry.add<CheapItems>();
+    registry.add<FridgeManager>();
+    registry.add<Miner>();
+    registry.add<MinerButton>();
+    registry.add<StealItemManager>();
+    registry.add<WarningPanel>();
+    registry.add<FaderManager>();
+    registry.add<Hungry>();
+    registry.add<PlayerStats>();
+    registry.add<SleepManager>();
+    registry.add<Stripper>();
+    registry.add<StripperManager>();
 }
 
 } // namespace bl

@@ -1,14 +1,909 @@
 #include "player/PlayerRaycast.h"
 
+#include <charconv>
+
+#include "core/Layers.h"
+#include "core/Money.h"
+#include "core/TextKeys.h"
+#include "desktop/CheapItems.h"
+#include "desktop/FridgeManager.h"
+#include "desktop/Miner.h"
+#include "desktop/MinerButton.h"
+#include "desktop/VideoManager.h"
+#include "desktop/WarningPanel.h"
+#include "equipment/ArcadeMachine.h"
+#include "equipment/ArcadeNameSetter.h"
+#include "equipment/Cooler.h"
+#include "equipment/CoolingSystem.h"
+#include "frontend/AudioManager.h"
+#include "frontend/TipsManager.h"
+#include "incidents/Stripper.h"
+#include "incidents/StripperManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/TemplateLibrary.h"
+#include "platform/TextCatalog.h"
 #include "platform/TypeBuilder.h"
+#include "player/Cardboard.h"
+#include "player/EnterComputerManager.h"
+#include "player/InputNames.h"
+#include "player/ItemSpawnerManager.h"
+#include "player/ItemInfoText.h"
+#include "player/ItemMove.h"
+#include "player/ItemName.h"
+#include "player/MaterialColorDesigner.h"
+#include "player/Outline.h"
+#include "player/PlayerMotorFunction.h"
+#include "player/SetSpecialSpawnPoint.h"
+#include "player/Wall.h"
+#include "time/DoorSign.h"
+#include "time/FaderManager.h"
+#include "time/Hungry.h"
+#include "time/PlayerStats.h"
+#include "time/SleepManager.h"
+#include "time/TimerManager.h"
+#include "time/switchLight.h"
 
 namespace bl {
 
 BL_DEFINE_TYPE(PlayerRaycast)
 
 void PlayerRaycast::describe(TypeBuilder<PlayerRaycast>& t) {
+    t.field("hitObject", &PlayerRaycast::hitObject);
+    t.field("hit2Object", &PlayerRaycast::hit2Object);
+    t.field("_camPos", &PlayerRaycast::_camPos);
+    t.field("hitLayer", &PlayerRaycast::hitLayer);
+    t.field("itemNameTxt", &PlayerRaycast::itemNameTxt);
+    t.field("crosshair", &PlayerRaycast::crosshair);
+    t.field("crosshairNormal", &PlayerRaycast::crosshairNormal);
+    t.field("croshairOn", &PlayerRaycast::croshairOn);
+    t.field("itemInfoText", &PlayerRaycast::itemInfoText);
+    t.field("iteNameDeleted", &PlayerRaycast::iteNameDeleted);
+    t.field("_outline", &PlayerRaycast::_outline);
+    t.field("baseball", &PlayerRaycast::baseball);
+    t.field("sellGun", &PlayerRaycast::sellGun);
+    t.field("tempratureMeter", &PlayerRaycast::tempratureMeter);
+    t.field("broom", &PlayerRaycast::broom);
+    t.field("baseballTemplate", &PlayerRaycast::baseballTemplate);
+    t.field("sellGunTemplate", &PlayerRaycast::sellGunTemplate);
+    t.field("tempratureMeterTemplate", &PlayerRaycast::tempratureMeterTemplate);
+    t.field("broomTemplate", &PlayerRaycast::broomTemplate);
+    t.field("_batSpawnPos", &PlayerRaycast::_batSpawnPos);
+    t.field("_gunSpawnPos", &PlayerRaycast::_gunSpawnPos);
+    t.field("handAnim", &PlayerRaycast::handAnim);
     t.field("movedItemID", &PlayerRaycast::movedItemID);
+    t.field("enterComputerManager", &PlayerRaycast::enterComputerManager);
+    t.field("strippedManager", &PlayerRaycast::strippedManager);
+    t.field("fridgeManager", &PlayerRaycast::fridgeManager);
+    t.field("playerStats", &PlayerRaycast::playerStats);
+    t.field("cheapItemSpawn1", &PlayerRaycast::cheapItemSpawn1);
+    t.field("cheapItemSpawn2", &PlayerRaycast::cheapItemSpawn2);
+    t.field("cheapItemSpawn3", &PlayerRaycast::cheapItemSpawn3);
+    t.field("cheapItemSpawn4", &PlayerRaycast::cheapItemSpawn4);
+    t.field("btcMinerItemSpawn", &PlayerRaycast::btcMinerItemSpawn);
+    t.field("buyFoodTips", &PlayerRaycast::buyFoodTips);
+    t.field("moneyTips", &PlayerRaycast::moneyTips);
+    t.field("moneyTxt", &PlayerRaycast::moneyTxt);
+    t.field("doorDelay", &PlayerRaycast::doorDelay);
+    t.field("cafeDelay", &PlayerRaycast::cafeDelay);
+    t.field("lightDelay", &PlayerRaycast::lightDelay);
+    t.field("baseballDelay", &PlayerRaycast::baseballDelay);
+    t.field("itemMove", &PlayerRaycast::itemMove);
+    t.field("itemSpawnPos", &PlayerRaycast::itemSpawnPos);
+    t.field("materialColorDesigner", &PlayerRaycast::materialColorDesigner);
+    t.field("itemRenderer", &PlayerRaycast::itemRenderer);
     t.field("_item", &PlayerRaycast::_item);
+    t.field("_itemName", &PlayerRaycast::_itemName);
+    t.field("itemGreen", &PlayerRaycast::itemGreen);
+    t.field("itemDistance", &PlayerRaycast::itemDistance);
+    t.field("itemQuaternionY", &PlayerRaycast::itemQuaternionY);
+    t.field("itemQuaternionX", &PlayerRaycast::itemQuaternionX);
+    t.field("itemQuaternionZ", &PlayerRaycast::itemQuaternionZ);
+    t.field("boxObj", &PlayerRaycast::boxObj);
+    t.field("objectSpawnPos", &PlayerRaycast::objectSpawnPos);
+    t.field("thrownBox", &PlayerRaycast::thrownBox);
+    t.field("cardboardID", &PlayerRaycast::cardboardID);
+    t.field("starValue", &PlayerRaycast::starValue);
+    t.field("secondHand", &PlayerRaycast::secondHand);
+    t.field("posterCount", &PlayerRaycast::posterCount);
+    t.operation("CheckItems", &PlayerRaycast::CheckItems);
+    t.operation("Sweep", &PlayerRaycast::Sweep);
+    t.operation("baseballdelayopener", &PlayerRaycast::baseballdelayopener);
+    t.operation("cafedelllay", &PlayerRaycast::cafedelllay);
+    t.operation("lightdellay", &PlayerRaycast::lightdellay);
+    t.operation("doordelayopener", &PlayerRaycast::doordelayopener);
+}
+
+// A held tool: its identifier while held, the tag of its world object, its model in the hands, its
+// world template, where it is dropped, its hand pose and its hint.
+struct PlayerRaycast::Tool {
+    std::string_view id;
+    std::string_view tag;
+    GameObject* PlayerRaycast::*model;
+    const Template* PlayerRaycast::*worldTemplate;
+    GameObject* PlayerRaycast::*dropSpot;
+    const char* handBool;
+    Hint hint;
+};
+
+const std::array<PlayerRaycast::Tool, 4>& PlayerRaycast::tools() {
+    using P = PlayerRaycast;
+    static const std::array<Tool, 4> table{{
+        {"baseballbat", "bat", &P::baseball, &P::baseballTemplate, &P::_batSpawnPos, "baseball", TakeBat},
+        {"sellgun", "sellgun", &P::sellGun, &P::sellGunTemplate, &P::_gunSpawnPos, "sellgun", TakeSellGun},
+        {"broom", "broom", &P::broom, &P::broomTemplate, &P::_gunSpawnPos, "broom", TakeBroom},
+        {"temp", "tempature", &P::tempratureMeter, &P::tempratureMeterTemplate, &P::_gunSpawnPos, "temp", TakeTemp},
+    }};
+    return table;
+}
+
+namespace {
+
+void show(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+void setLayerRecursive(GameObject& o, int layer) {
+    o.setLayer(layer);
+    for (Transform* child : o.transform().children()) setLayerRecursive(child->gameObject(), layer);
+}
+
+// A price as the platform writes a number by default: as short as it reads back exactly.
+std::string generalNumber(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+bool isGroup(const ItemName& n, std::string_view group) { return n.itemGroup == group; }
+
+} // namespace
+
+// --- Life cycle -------------------------------------------------------------------------------------
+
+void PlayerRaycast::awake() {
+    input_ = &engine().input();
+    // Texts are looked up once; each frame only picks the player's language.
+    constexpr std::array<std::string_view, HintCount> keys{
+        TextKeys::rayOpenDoor,   TextKeys::rayCloseDoor,   TextKeys::rayOpenFridge,     TextKeys::rayCloseFridge,
+        TextKeys::raySleep,      TextKeys::raySleepLater,  TextKeys::rayTakeBat,        TextKeys::rayTakeSellGun,
+        TextKeys::rayTakeBroom,  TextKeys::rayTakeTemp,    TextKeys::rayCloseAlarm,     TextKeys::rayTakeBox,
+        TextKeys::rayBuy,        TextKeys::rayEat,         TextKeys::rayCloseCafe,      TextKeys::rayOpenCafe,
+        TextKeys::rayCloseLight, TextKeys::rayOpenLight,   TextKeys::rayTakeItem,       TextKeys::rayUseComputer,
+        TextKeys::rayStopMiner,  TextKeys::rayStartMiner,  TextKeys::rayFollowStripper, TextKeys::raySpecialShow,
+        TextKeys::raySit};
+    for (std::size_t i = 0; i < keys.size(); ++i) hints_[i] = LocalizedText::fromCatalog(engine().texts(), keys[i]);
+}
+
+void PlayerRaycast::start() {
+    // Managers the scene did not name are found by their single instance.
+    if (!itemMove) itemMove = ItemMove::Instance;
+    if (!enterComputerManager) enterComputerManager = EnterComputerManager::Instance;
+    if (!strippedManager) strippedManager = StripperManager::Instance;
+    if (!_camPos)
+        if (auto* camera = gameObject().getComponentInChildren<Camera>()) _camPos = &camera->gameObject();
+}
+
+void PlayerRaycast::update() {
+    releaseAndThrow();
+    dropTool();
+    swingBat();
+    sweepBroom();
+    placementRay();
+    interactionRay();
+}
+
+// --- Small helpers ----------------------------------------------------------------------------------
+
+bool PlayerRaycast::frozen() const { return PlayerMotorFunction::Instance && PlayerMotorFunction::Instance->freezed; }
+
+bool PlayerRaycast::placing() const { return _itemName && _itemName->moveable; }
+
+bool PlayerRaycast::boxInHands() const { return boxObj && boxObj->activeSelf(); }
+
+bool PlayerRaycast::toolsUsable() const {
+    const bool atComputer = enterComputerManager && enterComputerManager->enterComputer;
+    const bool inChair = strippedManager && strippedManager->sitChair;
+    return !atComputer && !inChair;
+}
+
+void PlayerRaycast::play(AudioClip AudioManager::*clip, float volume, float delay) {
+    if (AudioManager* sounds = AudioManager::Instance) sounds->PlaySound(sounds->*clip, volume, delay);
+}
+
+bool PlayerRaycast::pay(float price) {
+    if (Money(engine().prefs()).spend(price)) return true;
+    engine().log().info("money error");
+    return false;
+}
+
+void PlayerRaycast::hint(Hint which, bool fast, std::string_view suffix) {
+    // No text in the player's language: no hint, though the action still works.
+    auto text = hints_[which].select(engine().prefs());
+    if (!text || !TipsManager::Instance) return;
+    TipsManager::Instance->ShowTips(*text + std::string(suffix), fast);
+}
+
+void PlayerRaycast::showMoney(float price) {
+    show(moneyTips, true);
+    if (moneyTxt) moneyTxt->text = "$" + generalNumber(price);
+}
+
+void PlayerRaycast::hideMoney() { show(moneyTips, false); }
+
+void PlayerRaycast::baseballdelayopener() { baseballDelay = true; }
+void PlayerRaycast::cafedelllay() { cafeDelay = true; }
+void PlayerRaycast::lightdellay() { lightDelay = true; }
+void PlayerRaycast::doordelayopener() { doorDelay = false; }
+
+void PlayerRaycast::CheckItems() {
+    if (!handAnim) return;
+    for (const Tool& tool : tools())
+        if (movedItemID == tool.id) handAnim->setBool(tool.handBool, true);
+}
+
+void PlayerRaycast::Sweep() {
+    if (hitObject && !hitObject->destroyed() && hitObject->compareTag("trash")) hitObject->setActive(false);
+}
+
+// --- Release and throw ------------------------------------------------------------------------------
+
+void PlayerRaycast::releaseAndThrow() {
+    if (!itemMove || !itemMove->itemMoved || frozen()) return;
+    if (input_->buttonUp(InputNames::put)) {
+        if (boxInHands()) {
+            throwBox();
+        } else if (_item && placing()) {
+            if (itemDistance < placeableDistance && itemGreen) {
+                setDown();
+            } else {
+                cancelPlacement();
+                _itemName->FastMoveable2Falser();
+            }
+            movedItemID.clear();
+        }
+    }
+    if (input_->buttonDown(InputNames::throwItem) && _item && !boxInHands()) throwItem();
+}
+
+void PlayerRaycast::throwBox() {
+    if (!thrownBox || !objectSpawnPos) {
+        engine().log().warning("no thrown box or throw point: the box stays in the hands");
+        return;
+    }
+    const Transform& from = objectSpawnPos->transform();
+    GameObject& box = engine().templates().spawn(scene(), *thrownBox, from.position(), from.rotation());
+    if (auto* cardboard = box.getComponent<Cardboard>()) {
+        cardboard->spawned = false;
+        itemMove->SendItemTrueCardboard(cardboardID, cardboard, starValue, posterCount, secondHand);
+    }
+    secondHand = false;
+    show(boxObj, false);
+    if (handAnim) handAnim->setTrigger("reset");
+    itemMove->itemMoved = false;
+    box.transform().setParent(nullptr, true);
+    if (auto* body = box.getComponent<Rigidbody>())
+        body->addForce(_camPos->transform().forward() * static_cast<float>(engine().time().fixedDeltaTime) * throwForce);
+}
+
+void PlayerRaycast::throwItem() {
+    GameObject& item = *_item;
+    itemMove->itemMoved = false;
+    item.transform().setParent(nullptr, true);
+    auto* body = item.getComponent<Rigidbody>();
+    if (body) body->setKinematic(false);
+    setLayerRecursive(item, Layers::Default);
+    _itemName->throwwed = true;
+    _itemName->moveable = false;
+    if (materialColorDesigner) materialColorDesigner->Normal();
+    if (body)
+        body->addForce(_camPos->transform().forward() * static_cast<float>(engine().time().fixedDeltaTime) * throwForce);
+    _itemName->taked = false;
+    movedItemID.clear();
+    _item = nullptr;
+}
+
+void PlayerRaycast::setDown() {
+    GameObject& item = *_item;
+    ItemName& name = *_itemName;
+    name.moveable = false;
+    if (materialColorDesigner) materialColorDesigner->Normal();
+    itemMove->itemMoved = false;
+    name.taked = false;
+
+    item.transform().setParent(nullptr, true);
+    auto* body = item.getComponent<Rigidbody>();
+    if (body) body->setKinematic(false);
+    item.setLayer(Layers::Default);
+    name.throwwed = true;
+    const bool seat = isGroup(name, "chair") || isGroup(name, "table");
+    setLayerRecursive(item, seat ? Layers::Chair : Layers::Default);
+
+    if (auto* arcade = item.getComponent<ArcadeMachine>(); arcade && ArcadeNameSetter::Instance)
+        ArcadeNameSetter::Instance->AddReadyArcadeMachine(arcade);
+
+    // Things hung on walls and ceilings, and miners, stay exactly where they were put.
+    if (isGroup(name, "ac") || isGroup(name, "cfan") || isGroup(name, "poster") || isGroup(name, "miner") ||
+        name.itemID == "tv5") {
+        if (body) body->setKinematic(true);
+        play(&AudioManager::buildSfx, 0.5f);
+    } else if (isGroup(name, "table")) {
+        if (engine().random().value() > 0.5f) play(&AudioManager::tableHammer, 0.5f);
+        else play(&AudioManager::tableHammer2, 1.0f);
+    } else if (isGroup(name, "keyboard")) {
+        play(&AudioManager::bDrop1, 0.35f);
+    } else {
+        play(&AudioManager::bDrop2, 0.8f);
+    }
+
+    if (isGroup(name, "ac") || isGroup(name, "cfan")) {
+        if (auto* cooler = item.getComponentInChildren<Cooler>(true)) {
+            if (CoolingSystem::Instance)
+                cooler->MontagedRoomName = CoolingSystem::Instance->WhatMyCoolingSystem(item.transform().position());
+            cooler->Cool();
+        }
+    }
+    VideoManager* video = name.videoClip ? name.videoClip->getComponent<VideoManager>() : nullptr;
+    if (isGroup(name, "arcademachines") && video) video->OpenGame(0);
+    if ((isGroup(name, "tv") || isGroup(name, "screen")) && video) video->CloseGame();
+    if (isGroup(name, "miner"))
+        if (auto* miner = item.getComponentInChildren<Miner>(true)) miner->minerIsReady = true;
+    _item = nullptr;
+}
+
+void PlayerRaycast::cancelPlacement() {
+    _itemName->moveable = false;
+    if (materialColorDesigner) materialColorDesigner->Normal();
+    returnToHands();
+}
+
+// --- Held tools -------------------------------------------------------------------------------------
+
+void PlayerRaycast::dropTool() {
+    if (!input_->buttonDown(InputNames::drop) || !toolsUsable()) return;
+    for (const Tool& tool : tools()) {
+        if (movedItemID != tool.id) continue;
+        if (tool.id == "baseballbat" && !baseballDelay) return; // mid-swing
+        const Template* world = this->*tool.worldTemplate;
+        GameObject* spot = this->*tool.dropSpot;
+        if (!world || !spot) {
+            engine().log().warning("no world object or drop spot for '" + std::string(tool.id) + "'");
+            return;
+        }
+        engine().templates().spawn(scene(), *world, spot->transform().position(), spot->transform().rotation());
+        show(this->*tool.model, false);
+        movedItemID.clear();
+        if (handAnim) handAnim->setBool(tool.handBool, false);
+        play(&AudioManager::dropBat, 0.5f);
+        return;
+    }
+}
+
+void PlayerRaycast::swingBat() {
+    if (!input_->buttonDown(InputNames::hit) || !toolsUsable()) return;
+    if (movedItemID != "baseballbat" || !baseballDelay) return;
+    if (handAnim) handAnim->setTrigger("baseballhit");
+    baseballDelay = false;
+    invoke("baseballdelayopener", 1.0);
+    play(&AudioManager::swingBat, 0.5f);
+}
+
+void PlayerRaycast::sweepBroom() {
+    if (!input_->button(InputNames::pointer) || !toolsUsable()) return;
+    if (movedItemID != "broom" || !baseballDelay) return;
+    if (handAnim) handAnim->setTrigger("broomhit");
+    baseballDelay = false;
+    invoke("baseballdelayopener", 0.4);
+    static constexpr AudioClip AudioManager::*sweeps[] = {&AudioManager::broomSweeting, &AudioManager::broomSweeting2,
+                                                          &AudioManager::broomSweeting3, &AudioManager::broomSweeting4,
+                                                          &AudioManager::broomSweeting5};
+    play(sweeps[engine().random().range(0, 5)], 0.5f);
+    invoke("Sweep", 0.25);
+}
+
+void PlayerRaycast::takeTool(GameObject& worldTool, const Tool& tool, bool hand) {
+    hint(tool.hint);
+    if (!hand) return;
+    if (!movedItemID.empty() || _item || (itemMove && itemMove->itemMoved)) {
+        engine().log().info("inventory fulled");
+        return;
+    }
+    engine().templates().despawn(worldTool);
+    show(this->*tool.model, true);
+    if (handAnim) handAnim->setBool(tool.handBool, true);
+    movedItemID = tool.id;
+    play(&AudioManager::takeBat, 0.5f);
+}
+
+// --- Carrying ---------------------------------------------------------------------------------------
+
+void PlayerRaycast::takeHold(ItemName& name) {
+    if (name.specialPos && SetSpecialSpawnPoint::Instance)
+        name.specialSpawnPoint = SetSpecialSpawnPoint::Instance->GetSpecialPoint(name.itemID);
+    play(&AudioManager::takeItem, 0.2f);
+}
+
+void PlayerRaycast::attach(GameObject& item, ItemName& name) {
+    GameObject* point = name.specialPos && name.specialSpawnPoint ? name.specialSpawnPoint : itemSpawnPos;
+    if (!point) return;
+    item.transform().setPosition(point->transform().position());
+    item.transform().setRotation(point->transform().rotation());
+    item.transform().setParent(&point->transform(), true);
+}
+
+void PlayerRaycast::returnToHands() {
+    if (!_item || !_itemName) return;
+    takeHold(*_itemName);
+    attach(*_item, *_itemName);
+    movedItemID.clear();
+}
+
+void PlayerRaycast::pickUp(GameObject& item, ItemName& name) {
+    _item = &item;
+    _itemName = &name;
+    takeHold(name);
+    itemMove->itemMoved = true;
+    if (auto* body = item.getComponent<Rigidbody>()) body->setKinematic(true);
+    setLayerRecursive(item, Layers::HandObj);
+    if (handAnim) handAnim->setBool("run", false);
+    name.taked = true;
+
+    if (auto* arcade = item.getComponent<ArcadeMachine>(); arcade && ArcadeNameSetter::Instance)
+        ArcadeNameSetter::Instance->DeleteReadyTable(arcade);
+    if (isGroup(name, "ac") || isGroup(name, "cfan"))
+        if (auto* cooler = item.getComponentInChildren<Cooler>(true)) cooler->NoCool();
+    if (isGroup(name, "miner"))
+        if (auto* miner = item.getComponentInChildren<Miner>(true)) {
+            miner->minerIsReady = false;
+            if (miner->minerIsOpen) miner->CloseMine();
+        }
+    attach(item, name);
+    itemRenderer = item.getComponentsInChildren<MeshRenderer>(true);
+    if (materialColorDesigner) materialColorDesigner->TakeCurrentItemMaterial();
+}
+
+void PlayerRaycast::pickUpBox(GameObject& box) {
+    const ItemName* name = box.getComponent<ItemName>();
+    if (!name) return;
+    cardboardID = name->itemID;
+    starValue = name->starPoint;
+    secondHand = name->_secondHand;
+    posterCount = name->posterCount;
+    play(&AudioManager::takeItem, 0.2f);
+    engine().templates().despawn(box);
+    show(boxObj, true);
+    if (handAnim) handAnim->setTrigger("box");
+    itemMove->itemMoved = true;
+}
+
+// --- The placement ray ------------------------------------------------------------------------------
+
+void PlayerRaycast::placementRay() {
+    if (!_camPos) return;
+    const Transform& eye = _camPos->transform();
+    hit2 = PhysicsWorld::of(scene()).raycast(eye.position(), eye.forward(), placementLength, hitLayer);
+    if (hit2 && (!hit2->object || hit2->object->destroyed())) hit2.reset();
+    hit2Object = hit2 ? hit2->object : nullptr;
+
+    if (hit2 && _item && _itemName) {
+        if (input_->buttonDown(InputNames::put) && !frozen()) {
+            _itemName->moveable = true;
+            movedItemID = _itemName->itemID;
+        }
+        if (placing()) {
+            moveItemBeingPlaced(*hit2);
+            tint(*hit2);
+        }
+    }
+    // Sitting down at the computer or going to bed in the middle of a placement puts the item back.
+    if (_item && placing() && frozen()) cancelPlacement();
+    if (!hit2 && placing()) {
+        if (materialColorDesigner) materialColorDesigner->Red();
+        itemGreen = false;
+    }
+}
+
+void PlayerRaycast::moveItemBeingPlaced(const RaycastHit& surface) {
+    ItemName& n = *_itemName;
+    Transform& item = _item->transform();
+    itemDistance = Vec3::distance(transform().position(), item.position());
+    // A ceiling fan hangs high above the player: it counts as that much nearer.
+    if (isGroup(n, "cfan")) itemDistance -= ceilingFanAllowance;
+    item.setPosition(surface.point);
+
+    // The axes the player turns come from the turn angles, the others from the item's fixed angles.
+    std::optional<Vec3> euler;
+    if (isGroup(n, "ac")) {
+        if (n.itemID == "ac1") euler = Vec3{itemQuaternionX, itemQuaternionY, n.quaternionZ};
+        else if (n.itemID == "ac2") euler = Vec3{n.quaternionX, itemQuaternionY, itemQuaternionZ};
+    } else if (n.qY) {
+        euler = Vec3{n.quaternionX, itemQuaternionY, n.quaternionZ};
+    } else if (n.qX) {
+        euler = Vec3{itemQuaternionX, n.quaternionY, n.quaternionZ};
+    } else if (n.Qz) {
+        euler = Vec3{n.quaternionX, n.quaternionY, itemQuaternionZ};
+    }
+    if (euler) item.setEulerAngles(*euler);
+
+    float* turned = n.qY ? &itemQuaternionY : n.qX ? &itemQuaternionX : n.Qz ? &itemQuaternionZ : nullptr;
+    if (turned) {
+        const float step = turnRate * static_cast<float>(engine().time().fixedDeltaTime) * n.rotateSpeed;
+        if (input_->button(InputNames::rotate)) *turned += step;
+        if (input_->button(InputNames::rotateBack)) *turned -= step;
+    }
+}
+
+void PlayerRaycast::tint(const RaycastHit& surface) {
+    auto green = [this] {
+        if (materialColorDesigner) materialColorDesigner->Green();
+        itemGreen = true;
+    };
+    auto red = [this] {
+        if (materialColorDesigner) materialColorDesigner->Red();
+        itemGreen = false;
+    };
+    // Exactly at the limit the tint stays as it was.
+    if (itemDistance > placeableDistance) return red();
+    if (itemDistance == placeableDistance) return;
+
+    const ItemName& n = *_itemName;
+    GameObject& target = *surface.object;
+    const ItemName* targetName = target.getComponent<ItemName>();
+    if (n.isFood) {
+        // Food goes on tables only.
+        if (targetName && (isGroup(*targetName, "table") || isGroup(*targetName, "ctable"))) green();
+        else red();
+    } else if (n.requiredTag) {
+        if (!target.compareTag(n.requiredItemTag)) return red();
+        if (!n.useRotationClips) return green();
+        const Wall* wall = target.getComponent<Wall>();
+        if (!wall) return; // a matching surface that is no wall leaves the tint as it was
+        const Vec3* side = wall->wallFront ? &n.frontEulerAngles
+                           : wall->wallleft ? &n.leftEulerAngles
+                           : wall->wallback ? &n.backEulerAngles
+                           : wall->wallright ? &n.rightEulerAngles
+                                             : nullptr;
+        if (side) _item->transform().setEulerAngles(*side);
+        green();
+    } else if (targetName && targetName->itemGroup == n.requiredItemGroup) {
+        // Screens and the like must face the player well enough.
+        if (!n.useRotationClips || n.maxClamps > n.angle) green();
+        else red();
+    } else {
+        red();
+    }
+}
+
+// --- The interaction ray ----------------------------------------------------------------------------
+
+void PlayerRaycast::interactionRay() {
+    hit.reset();
+    if (_camPos && !frozen()) {
+        const Transform& eye = _camPos->transform();
+        hit = PhysicsWorld::of(scene()).raycast(eye.position(), eye.forward(), interactionLength, hitLayer);
+        if (hit && (!hit->object || hit->object->destroyed())) hit.reset();
+    }
+    hitObject = hit ? hit->object : nullptr;
+
+    if (!hit) {
+        clearName();
+        if (_outline) _outline->setEnabled(false);
+        crosshairToNormal();
+        show(buyFoodTips, false);
+        hideMoney();
+        return;
+    }
+    GameObject& target = *hit->object;
+    const ItemName* name = target.getComponent<ItemName>();
+    const bool placingOverItem = target.compareTag("obj") && placing();
+    if (!name || placingOverItem) {
+        clearName();
+        crosshairToNormal();
+    } else {
+        showName(*name);
+    }
+    outline(target);
+    dispatch(target);
+}
+
+void PlayerRaycast::showName(const ItemName& name) {
+    // Looking back at something named cancels a clearing under way.
+    iteNameDeleted = false;
+    if (nameClearing_) stopRoutine(nameClearing_);
+    nameClearing_ = 0;
+    if (itemNameTxt) itemNameTxt->text = name.itemName;
+    if (itemInfoText) itemInfoText->OpenItemInfo();
+    if (crosshair) crosshair->sprite = croshairOn;
+}
+
+void PlayerRaycast::clearName() {
+    if (!itemNameTxt || itemNameTxt->text.empty() || iteNameDeleted) return;
+    if (itemInfoText) itemInfoText->CloseItemInfo();
+    iteNameDeleted = true;
+    if (nameClearing_) stopRoutine(nameClearing_);
+    nameClearing_ = startRoutine(ItemNameDeleteTXT());
+}
+
+Routine PlayerRaycast::ItemNameDeleteTXT() {
+    co_await waitSeconds(nameClearDelay);
+    nameClearing_ = 0;
+    if (!iteNameDeleted) co_return;
+    iteNameDeleted = false;
+    if (itemNameTxt) itemNameTxt->text.clear();
+}
+
+void PlayerRaycast::crosshairToNormal() {
+    if (crosshair && crosshair->sprite == croshairOn) crosshair->sprite = crosshairNormal;
+    if (TipsManager::Instance) TipsManager::Instance->CloseTips();
+}
+
+void PlayerRaycast::outline(GameObject& target) {
+    Outline* highlight = target.getComponent<Outline>();
+    const bool placingOverItem = target.getComponent<ItemName>() && target.compareTag("obj") && placing();
+    if (highlight && !placingOverItem) {
+        // Only one thing is highlighted at a time.
+        if (_outline && _outline != highlight) _outline->setEnabled(false);
+        _outline = highlight;
+        _outline->setEnabled(true);
+    } else if (_outline) {
+        _outline->setEnabled(false);
+    }
+}
+
+void PlayerRaycast::dispatch(GameObject& target) {
+    const bool hand = input_->buttonDown(InputNames::hand);
+    const std::string& tag = target.tag();
+    if (tag != "buyfood") show(buyFoodTips, false);
+    // The price label belongs to stands; everything else puts it away.
+    if (tag != "cheapItems" && tag != "buyfood" && tag != "buyminer" && tag != "stripper") hideMoney();
+
+    if (tag == "door") return useDoor(target, hand);
+    if (tag == "doorlock") return useLockedDoor(target, hand);
+    if (tag == "fridgedoor") return useFridgeDoor(target, hand);
+    if (tag == "bed") return useBed(hand);
+    for (const Tool& tool : tools())
+        if (tag == tool.tag) return takeTool(target, tool, hand);
+    if (tag == "alarm") return useAlarm(target, hand);
+    if (tag == "box") {
+        hint(TakeBox);
+        if (hand && itemMove && !itemMove->itemMoved && movedItemID.empty()) pickUpBox(target);
+        return;
+    }
+    if (tag == "cheapItems") return buyCheapItem(target, hand);
+    if (tag == "buyfood") return useFoodCounter(target);
+    if (tag == "eatfood") return eatFood(target, hand);
+    if (tag == "doorsign") return useDoorSign(target, hand);
+    if (tag == "switch") return useSwitch(target, hand);
+    if (tag == "obj") return useItem(target, hand);
+    if (tag == "computer") return useComputer(hand);
+    if (tag == "minerButton") return useMinerButton(target, hand);
+    if (tag == "buyminer") return buyMiner(target, hand);
+    if (tag == "stripper") return useStripper(target, hand);
+    if (tag == "stripchair") return useStripChair(hand);
+}
+
+// --- The rows of the action table -------------------------------------------------------------------
+
+void PlayerRaycast::useDoor(GameObject& door, bool hand) {
+    Animator* anim = door.getComponent<Animator>();
+    const bool open = anim && anim->getBool("open");
+    hint(open ? CloseDoor : OpenDoor);
+    if (!hand || doorDelay || !anim) return;
+    doorDelay = true;
+    invoke("doordelayopener", 0.35);
+    anim->setBool("open", !open);
+    const ItemName* name = door.getComponent<ItemName>();
+    const bool wooden = name && name->itemID == "wDoor";
+    if (open) {
+        if (wooden) play(&AudioManager::w_doorClose, 0.35f, 0.55f);
+        else play(&AudioManager::doorClose, 0.15f, 0.75f);
+    } else {
+        if (wooden) play(&AudioManager::w_doorOpen, 0.45f);
+        else play(&AudioManager::doorOpen, 0.2f);
+    }
+}
+
+void PlayerRaycast::useLockedDoor(GameObject& door, bool hand) {
+    hint(OpenDoor);
+    if (!hand || doorDelay) return;
+    doorDelay = true;
+    invoke("doordelayopener", 0.35);
+    if (auto* anim = door.getComponent<Animator>()) anim->setTrigger("locked");
+    play(&AudioManager::lockedDoorSfx, 0.7f);
+}
+
+void PlayerRaycast::useFridgeDoor(GameObject& door, bool hand) {
+    Animator* anim = door.getComponent<Animator>();
+    const bool open = anim && anim->getBool("open");
+    hint(open ? CloseFridge : OpenFridge);
+    if (!hand || doorDelay || !anim) return;
+    doorDelay = true;
+    invoke("doordelayopener", 0.4);
+    anim->setBool("open", !open);
+    if (open) play(&AudioManager::fridgeClose, 0.35f, 0.55f);
+    else play(&AudioManager::fridgeOpen, 0.5f);
+}
+
+void PlayerRaycast::useBed(bool hand) {
+    hint(SleepHint);
+    if (!hand) return;
+    const float now = TimerManager::Instance ? TimerManager::Instance->game_Time : 0.0f;
+    if (now >= 21.0f || now < 5.0f) {
+        if (FaderManager::Instance) FaderManager::Instance->FaderOn();
+        if (PlayerMotorFunction::Instance) PlayerMotorFunction::Instance->Freeze();
+        if (SleepManager::Instance) SleepManager::Instance->Sleep();
+        engine().log().info("sleep");
+    } else if (auto text = hints_[SleepLater].select(engine().prefs()); text && WarningPanel::Instance) {
+        WarningPanel::Instance->GenerateWarning(*text);
+    }
+}
+
+void PlayerRaycast::useAlarm(GameObject& alarm, bool hand) {
+    hint(CloseAlarm);
+    if (!hand) return;
+    auto* source = alarm.getComponent<AudioSource>();
+    if (!source || !source->isActiveAndEnabled()) return;
+    source->setEnabled(false);
+    play(&AudioManager::shutAlarm, 0.5f);
+}
+
+void PlayerRaycast::buyCheapItem(GameObject& stand, bool hand) {
+    ItemName* name = stand.getComponent<ItemName>();
+    const CheapItems* offer = stand.getComponent<CheapItems>();
+    if (!name || !offer) return;
+    hint(Buy, false, name->itemName);
+    showMoney(offer->_discountedPrice);
+    if (!hand) return;
+    GameObject* const spots[] = {cheapItemSpawn1, cheapItemSpawn2, cheapItemSpawn3, cheapItemSpawn4};
+    GameObject* spot = offer->itemNumber >= 1 && offer->itemNumber <= 4 ? spots[offer->itemNumber - 1] : nullptr;
+    if (!spot || !ItemSpawnerManager::Instance) {
+        engine().log().warning("stand offer '" + offer->_itemID + "' has no delivery spot");
+        return;
+    }
+    if (!pay(offer->_discountedPrice)) return;
+    stand.setActive(false);
+    name->_secondHand = true;
+    play(&AudioManager::cashRegister, 0.25f);
+    ItemSpawnerManager::Instance->MySpawnCheapSpawnItem(offer->_itemName, offer->_itemID, offer->_discountedPrice, spot);
+}
+
+void PlayerRaycast::useFoodCounter(GameObject& counter) {
+    const CheapItems* offer = counter.getComponent<CheapItems>();
+    show(buyFoodTips, true);
+    if (!offer) return;
+    showMoney(offer->_discountedPrice);
+    if (input_->buttonDown(InputNames::buy) && fridgeManager) {
+        // The fridge holds only so much of each kind.
+        const FridgeManager& f = *fridgeManager;
+        const std::string& food = offer->_itemName;
+        const bool room = (food == "Pizza" && f.pizzaCount <= 2) || (food == "Donut" && f.donutCount <= 2) ||
+                          (food == "Soup" && f.soupCount <= 3) || (food == "Can Food" && f.foodCount <= 3) ||
+                          (food == "Bread" && f.breadCount <= 2);
+        if (room && pay(offer->_discountedPrice)) {
+            play(&AudioManager::cashRegister, 0.25f);
+            fridgeManager->SetInventory(food);
+        }
+    }
+    if (input_->buttonDown(InputNames::eat) && playerStats && playerStats->hungry < 99) {
+        if (pay(offer->_discountedPrice)) {
+            play(&AudioManager::eat, 0.5f);
+            playerStats->hungry += offer->hungryCounter;
+        }
+    }
+}
+
+void PlayerRaycast::eatFood(GameObject& food, bool hand) {
+    hint(Eat);
+    if (!hand) return;
+    auto* portion = food.getComponent<Hungry>();
+    if (!portion) return;
+    if (playerStats) playerStats->hungry += portion->hungry;
+    portion->CountDowner();
+    play(&AudioManager::eat, 0.5f);
+    food.setActive(false);
+}
+
+void PlayerRaycast::useDoorSign(GameObject& signObject, bool hand) {
+    auto* sign = signObject.getComponent<DoorSign>();
+    if (!sign || !cafeDelay) return;
+    hint(sign->cafeIsOpen ? CloseCafe : OpenCafe);
+    if (!hand) return;
+    cafeDelay = false;
+    invoke("cafedelllay", 1.1);
+    if (sign->cafeIsOpen) sign->CloseCafe();
+    else sign->OpenCafe();
+}
+
+void PlayerRaycast::useSwitch(GameObject& lightSwitch, bool hand) {
+    auto* sw = lightSwitch.getComponent<switchLight>();
+    if (!sw) return;
+    hint(sw->isOpen ? CloseLight : OpenLight);
+    if (!hand || !lightDelay) return;
+    lightDelay = false;
+    invoke("lightdellay", 0.3);
+    if (sw->isOpen) sw->CloseLight();
+    else sw->OpenLight();
+}
+
+void PlayerRaycast::useItem(GameObject& item, bool hand) {
+    ItemName* name = item.getComponent<ItemName>();
+    if (!name || name->itemName.empty() || placing()) {
+        if (TipsManager::Instance) TipsManager::Instance->CloseTips();
+    } else {
+        hint(TakeItem);
+    }
+    if (hand && name && itemMove && !itemMove->itemMoved && movedItemID.empty()) pickUp(item, *name);
+}
+
+void PlayerRaycast::useComputer(bool hand) {
+    EnterComputerManager* computer = enterComputerManager;
+    if (!computer) return;
+    if (!computer->enterComputerCompleted) hint(UseComputer);
+    if (hand && !computer->enterComputer) computer->EnterComputer();
+}
+
+void PlayerRaycast::useMinerButton(GameObject& button, bool hand) {
+    const MinerButton* b = button.getComponent<MinerButton>();
+    Miner* miner = b ? b->myMiner : nullptr;
+    if (!miner || !miner->minerIsReady) return;
+    hint(miner->minerIsOpen ? StopMiner : StartMiner);
+    if (!hand) return;
+    if (miner->minerIsOpen) {
+        miner->CloseMine();
+        play(&AudioManager::bitcoinStart, 0.25f);
+    } else {
+        miner->StartMine();
+    }
+}
+
+void PlayerRaycast::buyMiner(GameObject& stand, bool hand) {
+    const ItemName* name = stand.getComponent<ItemName>();
+    const CheapItems* offer = stand.getComponent<CheapItems>();
+    if (!offer) return;
+    hint(Buy, false, name ? name->itemName : offer->_itemName);
+    showMoney(offer->_discountedPrice);
+    if (!hand) return;
+    if (!btcMinerItemSpawn || !ItemSpawnerManager::Instance) {
+        engine().log().warning("the miner stand has no delivery spot");
+        return;
+    }
+    if (!pay(offer->_discountedPrice)) return;
+    play(&AudioManager::cashRegister, 0.25f);
+    // The box carries the stars where other boxes carry a price: so it was always bought.
+    ItemSpawnerManager::Instance->MySpawnPointSpawnItem(offer->_itemName, offer->_itemID, offer->_itemStar,
+                                                        btcMinerItemSpawn);
+}
+
+void PlayerRaycast::useStripper(GameObject& dancer, bool hand) {
+    StripperManager* club = strippedManager;
+    if (!club) return;
+    if (club->stripTime) {
+        hint(FollowStripper);
+        hideMoney();
+        return;
+    }
+    hint(SpecialShow);
+    showMoney(100);
+    if (!hand || !pay(100)) return;
+    play(&AudioManager::cashRegister, 0.25f);
+    club->stripTime = true;
+    if (auto* stripper = dancer.getComponent<Stripper>()) stripper->SpecialStripTime();
+}
+
+void PlayerRaycast::useStripChair(bool hand) {
+    hint(Sit);
+    if (hand && strippedManager && !strippedManager->sitChair) strippedManager->SitChair();
 }
 
 } // namespace bl

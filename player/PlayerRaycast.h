@@ -1,20 +1,214 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/LocalizedText.h"
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
+#include "platform/LayerMask.h"
+#include "platform/RaycastHit.h"
+#include "platform/Routine.h"
 
 namespace bl {
 
+class Animator;
+class AudioManager;
+class EnterComputerManager;
+class FridgeManager;
 class GameObject;
+class Image;
+class Input;
+class ItemInfoText;
+class ItemMove;
+class ItemName;
+class Label;
+class MaterialColorDesigner;
+class MeshRenderer;
+class Outline;
+class PlayerStats;
+class StripperManager;
+class Template;
 
-// The player's interaction ray and held tools: what the player looks at, carries and uses.
+// The player's hands and eyes. Each frame, in this order: the carried item or box is set down or
+// thrown, the held tool is dropped or swung, the placement ray moves an item being placed, and the
+// short interaction ray names what the player looks at, outlines it, offers its action as a hint and
+// performs it when "hand" (E) goes down.
 class PlayerRaycast : public Component {
     BL_COMPONENT(PlayerRaycast)
 public:
+    // What the rays see.
+    std::optional<RaycastHit> hit;  // this frame's interaction ray; none when it struck nothing
+    std::optional<RaycastHit> hit2; // this frame's placement ray
+    GameObject* hitObject = nullptr;  // hit's object, kept as a reference the scene clears when it goes
+    GameObject* hit2Object = nullptr; // the same for hit2
+    GameObject* _camPos = nullptr;    // the camera: origin and direction of both rays
+    std::uint32_t hitLayer = LayerMask::all;
+
+    // The crosshair and the name under it.
+    Label* itemNameTxt = nullptr;
+    Image* crosshair = nullptr;
+    std::string crosshairNormal = "crosshairNormal";
+    std::string croshairOn = "croshairOn";
+    ItemInfoText* itemInfoText = nullptr;
+    bool iteNameDeleted = false; // the name is being cleared
+    Outline* _outline = nullptr; // the highlight switched on last
+
+    // The held tools: the models in the hands, their world objects and where a dropped one lands.
+    GameObject* baseball = nullptr;
+    GameObject* sellGun = nullptr;
+    GameObject* tempratureMeter = nullptr;
+    GameObject* broom = nullptr;
+    const Template* baseballTemplate = nullptr;
+    const Template* sellGunTemplate = nullptr;
+    const Template* tempratureMeterTemplate = nullptr;
+    const Template* broomTemplate = nullptr;
+    GameObject* _batSpawnPos = nullptr;
+    GameObject* _gunSpawnPos = nullptr;
+    Animator* handAnim = nullptr;
     // The held tool ("baseballbat", "sellgun", "broom", "temp") or the item in placement mode; empty for none.
     std::string movedItemID;
-    // The item held in the hands, if any.
-    GameObject* _item = nullptr;
+
+    // Other parts of the game the actions reach.
+    EnterComputerManager* enterComputerManager = nullptr;
+    StripperManager* strippedManager = nullptr;
+    FridgeManager* fridgeManager = nullptr;
+    PlayerStats* playerStats = nullptr;
+    GameObject* cheapItemSpawn1 = nullptr;
+    GameObject* cheapItemSpawn2 = nullptr;
+    GameObject* cheapItemSpawn3 = nullptr;
+    GameObject* cheapItemSpawn4 = nullptr;
+    GameObject* btcMinerItemSpawn = nullptr;
+    GameObject* buyFoodTips = nullptr; // the food counter's button hints
+    GameObject* moneyTips = nullptr;   // the price label at stands
+    Label* moneyTxt = nullptr;
+
+    // Input locks: doors and the fridge ignore "hand" while doorDelay is set; the sign, the light
+    // switches and the bat or broom accept input while their flag is set.
+    bool doorDelay = false;
+    bool cafeDelay = true;
+    bool lightDelay = true;
+    bool baseballDelay = true;
+
+    // Carrying and placing.
+    ItemMove* itemMove = nullptr; // its itemMoved: the hands hold an item or a box
+    GameObject* itemSpawnPos = nullptr;
+    MaterialColorDesigner* materialColorDesigner = nullptr;
+    std::vector<MeshRenderer*> itemRenderer; // the carried item's renderers, its parts' included
+    GameObject* _item = nullptr;             // the carried item; none when the hands hold no item
+    ItemName* _itemName = nullptr;           // the last carried item, also after it was set down
+    bool itemGreen = false;                  // the last tint was green
+    float itemDistance = 0;                  // from the player to the item being placed
+    // The player's turn of an item being placed, in degrees; kept from one item to the next.
+    float itemQuaternionY = 0, itemQuaternionX = 0, itemQuaternionZ = 0;
+
+    // A delivery box in the hands.
+    GameObject* boxObj = nullptr;            // the box model in the hands
+    GameObject* objectSpawnPos = nullptr;    // where a thrown box leaves the hands
+    const Template* thrownBox = nullptr;     // the box that flies and unpacks
+    std::string cardboardID;
+    float starValue = 0;
+    bool secondHand = false;
+    int posterCount = 0;
+
+    // Limits and amounts of the rules, in world units, degrees and seconds.
+    static constexpr float interactionLength = 2.15f;
+    static constexpr float placementLength = 5.0f;
+    static constexpr float placeableDistance = 2.8f;
+    static constexpr float ceilingFanAllowance = 1.5f;
+    static constexpr float turnRate = 35.0f;         // degrees per fixed step per rotateSpeed
+    static constexpr float throwForce = 1500.0f * 10.0f;
+    static constexpr double nameClearDelay = 0.4;
+
+    // The held tool's hand pose again (after the computer or the club chair).
+    void CheckItems();
+    // Clears away trash the broom reached.
+    void Sweep();
+    void baseballdelayopener();
+    void cafedelllay();
+    void lightdellay();
+    void doordelayopener();
+
+    // The two rays of a frame, also on their own for measuring.
+    void placementRay();
+    void interactionRay();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    enum Hint : std::size_t {
+        OpenDoor, CloseDoor, OpenFridge, CloseFridge, SleepHint, SleepLater, TakeBat, TakeSellGun, TakeBroom,
+        TakeTemp, CloseAlarm, TakeBox, Buy, Eat, CloseCafe, OpenCafe, CloseLight, OpenLight, TakeItem,
+        UseComputer, StopMiner, StartMiner, FollowStripper, SpecialShow, Sit, HintCount
+    };
+    struct Tool;
+    static const std::array<Tool, 4>& tools();
+
+    // The per-frame steps.
+    void releaseAndThrow();
+    void dropTool();
+    void swingBat();
+    void sweepBroom();
+
+    // Interaction ray helpers.
+    void clearName();
+    void crosshairToNormal();
+    void showName(const ItemName& name);
+    void outline(GameObject& target);
+    void dispatch(GameObject& target);
+    void showMoney(float price);
+    void hideMoney();
+    void hint(Hint which, bool fast = true, std::string_view suffix = {});
+
+    // The rows of the action table.
+    void useDoor(GameObject& door, bool hand);
+    void useLockedDoor(GameObject& door, bool hand);
+    void useFridgeDoor(GameObject& door, bool hand);
+    void useBed(bool hand);
+    void takeTool(GameObject& worldTool, const Tool& tool, bool hand);
+    void useAlarm(GameObject& alarm, bool hand);
+    void buyCheapItem(GameObject& stand, bool hand);
+    void useFoodCounter(GameObject& counter);
+    void eatFood(GameObject& food, bool hand);
+    void useDoorSign(GameObject& sign, bool hand);
+    void useSwitch(GameObject& lightSwitch, bool hand);
+    void useItem(GameObject& item, bool hand);
+    void useComputer(bool hand);
+    void useMinerButton(GameObject& button, bool hand);
+    void buyMiner(GameObject& stand, bool hand);
+    void useStripper(GameObject& dancer, bool hand);
+    void useStripChair(bool hand);
+
+    // Carrying.
+    void pickUp(GameObject& item, ItemName& name);
+    void pickUpBox(GameObject& box);
+    void takeHold(ItemName& name);
+    void attach(GameObject& item, ItemName& name);
+    void returnToHands();
+    void cancelPlacement();
+    void setDown();
+    void throwItem();
+    void throwBox();
+    void moveItemBeingPlaced(const RaycastHit& surface);
+    void tint(const RaycastHit& surface);
+
+    bool frozen() const;
+    bool placing() const;
+    bool boxInHands() const;
+    // Not at the computer and not in the club chair: the held tool may be used.
+    bool toolsUsable() const;
+    bool pay(float price);
+    void play(AudioClip AudioManager::*clip, float volume, float delay = 0);
+    Routine ItemNameDeleteTXT();
+
+    Input* input_ = nullptr;
+    std::array<LocalizedText, HintCount> hints_{};
+    RoutineId nameClearing_ = 0;
 };
 
 } // namespace bl

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class Miner;
+
+// The switch on a mining device that the player presses to start or stop it.
+class MinerButton : public Component {
+    BL_COMPONENT(MinerButton)
+public:
+    Miner* myMiner = nullptr;
+};
+
+} // namespace bl

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+class PlayerRaycast;
+
+// The club's private dance: whether one has been bought, and the player's seat on the dance chair.
+class StripperManager : public Component {
+    BL_COMPONENT(StripperManager)
+public:
+    static inline StripperManager* Instance = nullptr;
+
+    GameObject* stripCamera = nullptr; // the dance chair's view
+    GameObject* mainCamera = nullptr;  // the player's own view
+    GameObject* getupTips = nullptr;   // the hint to stand up
+    PlayerRaycast* playerRay = nullptr;
+    bool stripTime = false; // a dance is bought and not over
+    bool sitChair = false;  // the player sits on the dance chair
+
+    // Sits the player down: the chair's view, the player held still.
+    void SitChair();
+    // Stands the player up again, with the held tool back in the hands.
+    void GetUpChair();
+
+    void awake() override;
+    // While seated, the stand-up button gets the player up.
+    void update() override;
+    ~StripperManager() override;
+};
+
+} // namespace bl

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace bl {
+
+class GameObject;
+class PlayerRaycast;
+
+// The sell gun: while its beam rests on a placed item, the item shrinks; once it is small enough it
+// leaves the cafe and goes up for auction. Taking the beam off restores the item's size.
+class SellGunController : public Component {
+    BL_COMPONENT(SellGunController)
+public:
+    GameObject* sellGun = nullptr;       // the held model
+    GameObject* gunParticleFx = nullptr; // the beam
+    PlayerRaycast* playerRay = nullptr;  // its placement ray says what the gun points at
+    GameObject* myItem = nullptr;        // the item being sold
+    GameObject* placeholderMyItem = nullptr; // the item aimed at this frame
+    std::string myItemName;              // object name of myItem
+    Vec3 myItemLocalScale{1, 1, 1};      // its size before shrinking
+
+    void update() override;
+
+private:
+    void shrink();
+    void sell();
+    void restore();
+};
+
+} // namespace bl
