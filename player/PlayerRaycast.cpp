@@ -500,6 +500,8 @@ void PlayerRaycast::placementRay() {
         if (input_->buttonDown(InputNames::put) && !frozen()) {
             _itemName->moveable = true;
             movedItemID = _itemName->itemID;
+            // While placed it belongs to the spot it is put on, not to the moving view.
+            _item->transform().setParent(nullptr, true);
         }
         if (placing()) {
             moveItemBeingPlaced(*hit2);
