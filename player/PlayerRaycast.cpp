@@ -168,6 +168,11 @@ std::string generalNumber(float value) {
 
 bool isGroup(const ItemName& n, std::string_view group) { return n.itemGroup == group; }
 
+void setEulerIfChanged(Transform& t, Vec3 euler) {
+    const Quat wanted = Quat::euler(euler);
+    if (Quat::angle(t.rotation(), wanted) > 1e-4f) t.setRotation(wanted);
+}
+
 } // namespace
 
 // --- Life cycle -------------------------------------------------------------------------------------
@@ -200,6 +205,7 @@ void PlayerRaycast::update() {
     dropTool();
     swingBat();
     sweepBroom();
+    castRays();
     placementRay();
     interactionRay();
 }
@@ -489,13 +495,21 @@ void PlayerRaycast::pickUpBox(GameObject& box) {
 
 // --- The placement ray ------------------------------------------------------------------------------
 
-void PlayerRaycast::placementRay() {
-    if (!_camPos) return;
-    const Transform& eye = _camPos->transform();
-    hit2 = PhysicsWorld::of(scene()).raycast(eye.position(), eye.forward(), placementLength, hitLayer);
-    if (hit2 && (!hit2->object || hit2->object->destroyed())) hit2.reset();
+void PlayerRaycast::castRays() {
+    hit.reset();
+    hit2.reset();
+    if (_camPos) {
+        const Transform& eye = _camPos->transform();
+        hit2 = PhysicsWorld::of(scene()).raycast(eye.position(), eye.forward(), placementLength, hitLayer);
+        if (hit2 && (!hit2->object || hit2->object->destroyed())) hit2.reset();
+        // The interaction ray is the first stretch of the same ray; the frozen player's ignores the world.
+        if (hit2 && hit2->distance <= interactionLength && !frozen()) hit = hit2;
+    }
+    hitObject = hit ? hit->object : nullptr;
     hit2Object = hit2 ? hit2->object : nullptr;
+}
 
+void PlayerRaycast::placementRay() {
     if (hit2 && _item && _itemName) {
         if (input_->buttonDown(InputNames::put) && !frozen()) {
             _itemName->moveable = true;
@@ -522,7 +536,8 @@ void PlayerRaycast::moveItemBeingPlaced(const RaycastHit& surface) {
     itemDistance = Vec3::distance(transform().position(), item.position());
     // A ceiling fan hangs high above the player: it counts as that much nearer.
     if (isGroup(n, "cfan")) itemDistance -= ceilingFanAllowance;
-    item.setPosition(surface.point);
+    // Unchanged poses are not written: every write makes the physics look at every pose again.
+    if (!(item.position() == surface.point)) item.setPosition(surface.point);
 
     // The axes the player turns come from the turn angles, the others from the item's fixed angles.
     std::optional<Vec3> euler;
@@ -536,7 +551,7 @@ void PlayerRaycast::moveItemBeingPlaced(const RaycastHit& surface) {
     } else if (n.Qz) {
         euler = Vec3{n.quaternionX, n.quaternionY, itemQuaternionZ};
     }
-    if (euler) item.setEulerAngles(*euler);
+    if (euler) setEulerIfChanged(item, *euler);
 
     float* turned = n.qY ? &itemQuaternionY : n.qX ? &itemQuaternionX : n.Qz ? &itemQuaternionZ : nullptr;
     if (turned) {
@@ -576,7 +591,7 @@ void PlayerRaycast::tint(const RaycastHit& surface) {
                            : wall->wallback ? &n.backEulerAngles
                            : wall->wallright ? &n.rightEulerAngles
                                              : nullptr;
-        if (side) _item->transform().setEulerAngles(*side);
+        if (side) setEulerIfChanged(_item->transform(), *side);
         green();
     } else if (targetName && targetName->itemGroup == n.requiredItemGroup) {
         // Screens and the like must face the player well enough.
@@ -590,14 +605,6 @@ void PlayerRaycast::tint(const RaycastHit& surface) {
 // --- The interaction ray ----------------------------------------------------------------------------
 
 void PlayerRaycast::interactionRay() {
-    hit.reset();
-    if (_camPos && !frozen()) {
-        const Transform& eye = _camPos->transform();
-        hit = PhysicsWorld::of(scene()).raycast(eye.position(), eye.forward(), interactionLength, hitLayer);
-        if (hit && (!hit->object || hit->object->destroyed())) hit.reset();
-    }
-    hitObject = hit ? hit->object : nullptr;
-
     if (!hit) {
         clearName();
         if (_outline) _outline->setEnabled(false);

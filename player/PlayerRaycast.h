@@ -132,7 +132,10 @@ public:
     void lightdellay();
     void doordelayopener();
 
-    // The two rays of a frame, also on their own for measuring.
+    // The two rays of a frame: castRays looks, placementRay and interactionRay act on what it saw.
+    // Both rays are cast before the item being placed moves: it is on a layer they ignore, so this
+    // changes nothing they see and spares the physics a second update of every pose in the frame.
+    void castRays();
     void placementRay();
     void interactionRay();
 

@@ -213,7 +213,9 @@ TEST(InteractionRay, TheBedSleepsAtNightAndWarnsByDay) {
         EXPECT_EQ(s.logged("sleep"), c.sleeps) << c.time;
         EXPECT_EQ(FaderManager::Instance->fader->getBool("on"), c.sleeps) << c.time;
         EXPECT_EQ(WarningPanel::Instance->_warning, !c.sleeps) << c.time;
-        if (!c.sleeps) EXPECT_EQ(WarningPanel::Instance->warningTxt->text, "I can sleep after 21:00");
+        if (!c.sleeps) {
+            EXPECT_EQ(WarningPanel::Instance->warningTxt->text, "I can sleep after 21:00");
+        }
     }
 }
 
@@ -408,7 +410,9 @@ TEST(InteractionRay, TheFoodCounterStocksTheFridgeWhileItHasRoom) {
         s.frames(1);
         s.press("buy");
         EXPECT_FLOAT_EQ(s.money(), c.buys ? 42.0f : 50.0f) << c.food << " " << c.count;
-        if (count) EXPECT_EQ(*count, c.buys ? c.count + 1 : c.count) << c.food;
+        if (count) {
+            EXPECT_EQ(*count, c.buys ? c.count + 1 : c.count) << c.food;
+        }
         EXPECT_EQ(s.played("cashRegister"), c.buys ? 1 : 0) << c.food;
     }
 }
@@ -433,7 +437,9 @@ TEST(InteractionRay, TheFoodCounterFeedsAHungryPlayer) {
         EXPECT_FLOAT_EQ(s.ray->playerStats->hungry, c.eats ? c.hungry + 30 : c.hungry) << c.hungry << " " << c.money;
         EXPECT_FLOAT_EQ(s.money(), c.eats ? c.money - 8 : c.money);
         EXPECT_EQ(s.played("eat"), c.eats ? 1 : 0);
-        if (c.hungry < 99 && !c.eats) EXPECT_TRUE(s.logged("money error"));
+        if (c.hungry < 99 && !c.eats) {
+            EXPECT_TRUE(s.logged("money error"));
+        }
     }
 }
 
@@ -443,6 +449,8 @@ TEST(InteractionRay, AStandOfferIsBoughtOnlyWithEnoughMoney) {
         RayScene s("english", money);
         GameObject* stand = s.scene().find("Cafe/SecondHandStand/CheapItemsStand");
         ASSERT_NE(stand, nullptr);
+        s.player->transform().setPosition(stand->transform().position() + Vec3{1.2f, -1.05f, 0});
+        s.frames(1);
         s.aimAt(*stand);
         s.frames(1);
         s.press("hand");

@@ -155,8 +155,11 @@ TEST(Placement, SetDownKindsStayOrFall) {
         s.seconds(1.5);
         auto* body = item.getComponent<Rigidbody>();
         EXPECT_EQ(body->isKinematic(), c.stays) << c.itemID;
-        if (c.stays) EXPECT_FLOAT_EQ(item.transform().position().y, y) << c.itemID;
-        else EXPECT_LT(item.transform().position().y, 0.05f) << c.itemID << " did not fall to the floor";
+        if (c.stays) {
+            EXPECT_FLOAT_EQ(item.transform().position().y, y) << c.itemID;
+        } else {
+            EXPECT_LT(item.transform().position().y, 0.05f) << c.itemID << " did not fall to the floor";
+        }
     }
 }
 

@@ -4,9 +4,7 @@
 // stands at (0, 0, -3) facing +z, with nothing solid before the front wall at z = 5).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -63,13 +61,10 @@ public:
         frames(2);
     }
 
-    // Turns the view at once so that its centre points at `target`.
+    // Turns the view so that its centre points at `target`, as a scripted turn does: the body is turned,
+    // and the movement hands the heading and pitch to the view in the next frame.
     void aimAt(Vec3 target) {
-        const Vec3 d = target - camera->transform().position();
-        const float toDegrees = 180.0f / std::numbers::pi_v<float>;
-        const float yaw = std::atan2(d.x, d.z) * toDegrees;
-        const float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * toDegrees;
-        view->TurnTo(yaw, pitch);
+        player->transform().setRotation(Quat::lookRotation(target - camera->transform().position()));
     }
     void aimAt(const GameObject& o) {
         Vec3 centre = o.transform().position();
