@@ -61,12 +61,12 @@ struct FurnishedCafe {
 void BM_RayFrameLookingAtAnItem(benchmark::State& state) {
     FurnishedCafe cafe;
     cafe.look(cafe.player->transform().position() + Vec3{0, 0.4f, 1.2f});
-    if (!cafe.ray->hitObject || !cafe.ray->hitObject->compareTag("obj")) state.SkipWithError("the ray sees no item");
+    if (!cafe.ray->hitObject() || !cafe.ray->hitObject()->compareTag("obj")) state.SkipWithError("the ray sees no item");
     for (auto _ : state) {
         cafe.ray->castRays();
         cafe.ray->placementRay();
         cafe.ray->interactionRay();
-        benchmark::DoNotOptimize(cafe.ray->hitObject);
+        benchmark::DoNotOptimize(cafe.ray->hitObject());
     }
 }
 BENCHMARK(BM_RayFrameLookingAtAnItem)->Unit(benchmark::kMicrosecond);

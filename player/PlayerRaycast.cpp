@@ -22,6 +22,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -60,8 +61,16 @@ namespace bl {
 BL_DEFINE_TYPE(PlayerRaycast)
 
 void PlayerRaycast::describe(TypeBuilder<PlayerRaycast>& t) {
-    t.field("hitObject", &PlayerRaycast::hitObject);
-    t.field("hit2Object", &PlayerRaycast::hit2Object);
+    // Writing any of these drops that hit; the scene does so when the object or collider goes.
+    using P = PlayerRaycast;
+    t.property<GameObject*>("hitObject", &P::hitObject, [](P& r, GameObject*) { r.hit.reset(); });
+    t.property<Collider*>(
+        "hitCollider", [](const P& r) { return r.hit ? r.hit->collider : nullptr; },
+        [](P& r, Collider*) { r.hit.reset(); });
+    t.property<GameObject*>("hit2Object", &P::hit2Object, [](P& r, GameObject*) { r.hit2.reset(); });
+    t.property<Collider*>(
+        "hit2Collider", [](const P& r) { return r.hit2 ? r.hit2->collider : nullptr; },
+        [](P& r, Collider*) { r.hit2.reset(); });
     t.field("_camPos", &PlayerRaycast::_camPos);
     t.field("hitLayer", &PlayerRaycast::hitLayer);
     t.field("itemNameTxt", &PlayerRaycast::itemNameTxt);
@@ -260,7 +269,8 @@ void PlayerRaycast::CheckItems() {
 }
 
 void PlayerRaycast::Sweep() {
-    if (hitObject && !hitObject->destroyed() && hitObject->compareTag("trash")) hitObject->setActive(false);
+    GameObject* target = hitObject();
+    if (target && !target->destroyed() && target->compareTag("trash")) target->setActive(false);
 }
 
 // --- Release and throw ------------------------------------------------------------------------------
@@ -505,8 +515,6 @@ void PlayerRaycast::castRays() {
         // The interaction ray is the first stretch of the same ray; the frozen player's ignores the world.
         if (hit2 && hit2->distance <= interactionLength && !frozen()) hit = hit2;
     }
-    hitObject = hit ? hit->object : nullptr;
-    hit2Object = hit2 ? hit2->object : nullptr;
 }
 
 void PlayerRaycast::placementRay() {

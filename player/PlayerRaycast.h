@@ -43,8 +43,10 @@ public:
     // What the rays see.
     std::optional<RaycastHit> hit;  // this frame's interaction ray; none when it struck nothing
     std::optional<RaycastHit> hit2; // this frame's placement ray
-    GameObject* hitObject = nullptr;  // hit's object, kept as a reference the scene clears when it goes
-    GameObject* hit2Object = nullptr; // the same for hit2
+    // What they struck. The scene forgets a hit whose object or collider goes (they are listed as
+    // references), so nothing reads a destroyed object through a hit of an earlier frame.
+    GameObject* hitObject() const { return hit ? hit->object : nullptr; }
+    GameObject* hit2Object() const { return hit2 ? hit2->object : nullptr; }
     GameObject* _camPos = nullptr;    // the camera: origin and direction of both rays
     std::uint32_t hitLayer = LayerMask::all;
 

@@ -59,7 +59,7 @@ void SellGunController::update() {
     if (input.buttonUp(InputNames::sell)) show(gunParticleFx, false);
 
     const bool beam = gunParticleFx && gunParticleFx->activeSelf();
-    GameObject* aimed = playerRay ? playerRay->hit2Object : nullptr;
+    GameObject* aimed = playerRay ? playerRay->hit2Object() : nullptr;
     const bool onItem = aimed && !aimed->destroyed() && aimed->compareTag("obj") && aimed->getComponent<ItemName>();
     if (!beam || !onItem) {
         restore();

@@ -141,7 +141,7 @@ TEST(InteractionRay, EveryKindOfObjectOffersItsHint) {
         c.setup(s, o);
         s.aimAt(o);
         s.frames(2);
-        ASSERT_EQ(s.ray->hitObject, &o) << c.name;
+        ASSERT_EQ(s.ray->hitObject(), &o) << c.name;
         EXPECT_EQ(hintShown(), c.hint) << c.name;
     }
 }
@@ -175,11 +175,24 @@ TEST(InteractionRay, LookingAwayClosesEverything) {
     EXPECT_EQ(s.ray->moneyTxt->text, "$12.5");
     s.aimAt(Vec3{0, 5, -2.8f}); // the open sky above
     s.frames(2);
-    EXPECT_EQ(s.ray->hitObject, nullptr);
+    EXPECT_EQ(s.ray->hitObject(), nullptr);
     EXPECT_FALSE(s.ray->buyFoodTips->activeSelf());
     EXPECT_FALSE(s.ray->moneyTips->activeSelf());
     s.seconds(0.5);
     EXPECT_FALSE(TipsManager::Instance->tipsObj->activeSelf());
+}
+
+// A hit whose object goes is forgotten at once, so nothing reads the object through it afterwards.
+TEST(InteractionRay, AHitIsForgottenWhenItsObjectGoes) {
+    RayScene s;
+    GameObject& chair = s.item("chair1", {0, 0, -1.8f});
+    s.aimAt(chair);
+    s.frames(2);
+    ASSERT_EQ(s.ray->hitObject(), &chair);
+    ASSERT_TRUE(s.ray->hit2.has_value());
+    s.scene().destroy(chair); // between frames: removed at once
+    EXPECT_FALSE(s.ray->hit.has_value());
+    EXPECT_FALSE(s.ray->hit2.has_value());
 }
 
 // While frozen the ray ignores the world.
@@ -188,10 +201,10 @@ TEST(InteractionRay, AFrozenPlayerSeesNothing) {
     GameObject& chair = s.item("chair1", {0, 0, -1.8f});
     s.aimAt(chair);
     s.frames(2);
-    ASSERT_EQ(s.ray->hitObject, &chair);
+    ASSERT_EQ(s.ray->hitObject(), &chair);
     PlayerMotorFunction::Instance->Freeze();
     s.press("hand");
-    EXPECT_EQ(s.ray->hitObject, nullptr);
+    EXPECT_EQ(s.ray->hitObject(), nullptr);
     EXPECT_EQ(s.ray->_item, nullptr);
 }
 
