@@ -94,8 +94,20 @@ std::string Value::toString() const {
     return std::visit(Visitor{}, data);
 }
 
+namespace {
+// A reference that points at nothing reads the same as the literal null.
+bool isNull(const Value& v) {
+    if (v.isNone()) return true;
+    if (auto* o = std::get_if<GameObject*>(&v.data)) return !*o;
+    if (auto* c = std::get_if<Component*>(&v.data)) return !*c;
+    if (auto* t = std::get_if<const Template*>(&v.data)) return !*t;
+    return false;
+}
+} // namespace
+
 bool operator==(const Value& a, const Value& b) {
     if (a.isNumber() && b.isNumber()) return a.asNumber() == b.asNumber();
+    if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
     return a.data == b.data;
 }
 

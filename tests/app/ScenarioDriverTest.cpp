@@ -123,6 +123,8 @@ TEST(ScenarioDriverTest, SelectorsAndPathsOnObjects) {
                          "expect (#Room).children.count == 3\n"
                          "expect (#Room).children[1].position.y == 4\n"
                          "expect (#Room/Box).parent.name == \"Room\"\n"
+                         "expect (#Room).parent == null\n"
+                         "expect (#Room/Box).parent != null\n"
                          "set (tag:box[0]).active false\n"
                          "expect count(tag:box) == 2\n"
                          "expect count(#Box[position.x=2]) == 1\n");
