@@ -202,6 +202,7 @@ struct PhysicsWorld::Impl {
         Vec3 scale{1, 1, 1};        // lossy scale the shape was built for
         Vec3 center{};              // shape centre in the object's space
         bool warned = false;
+        std::uint64_t seenMove = 0; // the transform's worldChangedAt when its pose was last pushed
     };
 
     // One Rigidbody in the world: a compound of its colliders.
@@ -592,6 +593,10 @@ struct PhysicsWorld::Impl {
             ColliderSlot& s = *sp;
             if (s.dirty) continue;
             const Collider& c = *s.collider;
+            // Nothing on its chain moved since its pose was last pushed: skip the pose arithmetic.
+            const std::uint64_t moved = c.transform().worldChangedAt();
+            if (moved != 0 && moved == s.seenMove) continue;
+            s.seenMove = moved;
             const Rigidbody* owner = s.character ? nullptr : c.attachedRigidbody();
             if (owner != s.owner || c.transform().lossyScale() != s.scale) {
                 markCollider(s); // re-parented or re-scaled

@@ -62,7 +62,7 @@ public:
     // Grows whenever any transform changes (also sibling order), so that systems mirroring world
     // poses (physics, drawing) resync only when something moved.
     std::uint64_t transformEpoch() const { return transformEpoch_; }
-    void touchTransforms() { ++transformEpoch_; }
+    std::uint64_t touchTransforms() { return ++transformEpoch_; }
 
     void addSystem(std::unique_ptr<SceneSystem> system);
     template <class S> S* system() const;

@@ -7,7 +7,13 @@
 
 namespace bl {
 
-void Transform::moved() const { owner_->scene().touchTransforms(); }
+void Transform::moved() { changedAt_ = owner_->scene().touchTransforms(); }
+
+std::uint64_t Transform::worldChangedAt() const {
+    std::uint64_t at = 0;
+    for (const Transform* t = this; t; t = t->parent_) at = std::max(at, t->changedAt_);
+    return at;
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Quat.h"
@@ -55,6 +56,10 @@ public:
     Transform* child(int i) const { return children_.at(static_cast<std::size_t>(i)); }
     bool isChildOf(const Transform& ancestor) const;
 
+    // The scene's transform epoch at the last change of this transform or any ancestor: a mirror of the
+    // world pose that saw this value is still exact.
+    std::uint64_t worldChangedAt() const;
+
     // Sibling order is draw order for interface widgets: the last sibling is drawn on top.
     int siblingIndex() const;
     void setSiblingIndex(int index);
@@ -64,7 +69,7 @@ public:
 private:
     friend class Scene;
     std::vector<Transform*>& siblings() const;
-    void moved() const; // tells the scene that some world pose may have changed
+    void moved(); // tells the scene that some world pose may have changed
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -72,6 +77,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t changedAt_ = 0;
 };
 
 } // namespace bl
