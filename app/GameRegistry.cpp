@@ -2,7 +2,9 @@
 
 #include "core/CoreComponents.h"
 #include "desktop/DesktopComponents.h"
+#include "equipment/EquipmentComponents.h"
 #include "frontend/FrontendComponents.h"
+#include "incidents/IncidentComponents.h"
 #include "player/PlayerComponents.h"
 #include "time/TimeComponents.h"
 
@@ -14,6 +16,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerPlayerComponents(registry);
     registerDesktopComponents(registry);
     registerFrontendComponents(registry);
+    registerEquipmentComponents(registry);
+    registerIncidentComponents(registry);
 }
 
 std::unique_ptr<Engine> makeGameEngine(EngineConfig config) {

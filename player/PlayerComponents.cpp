@@ -1,19 +1,5 @@
 #include "player/PlayerComponents.h"
 
-#include "desktop/CheapItems.h"
-#include "desktop/FridgeManager.h"
-#include "desktop/Miner.h"
-#include "desktop/MinerButton.h"
-#include "desktop/Poster.h"
-#include "desktop/StealItemManager.h"
-#include "desktop/VideoManager.h"
-#include "desktop/WarningPanel.h"
-#include "equipment/ArcadeMachine.h"
-#include "equipment/ArcadeNameSetter.h"
-#include "equipment/Cooler.h"
-#include "equipment/CoolingSystem.h"
-#include "incidents/Stripper.h"
-#include "incidents/StripperManager.h"
 #include "platform/ComponentRegistry.h"
 #include "player/CamerZoom.h"
 #include "player/CameraBreathing.h"
@@ -48,10 +34,6 @@
 #include "player/SetSpecialSpawnPoint.h"
 #include "player/Sway.h"
 #include "player/Wall.h"
-#include "time/FaderManager.h"
-#include "time/Hungry.h"
-#include "time/PlayerStats.h"
-#include "time/SleepManager.h"
 
 namespace bl {
 
@@ -84,13 +66,6 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<PerlinNoiseData>();
     registry.add<PlayerFootstepsSfx>();
     registry.add<Sway>();
-    // Parts of other rooms' equipment and decoration that the item templates carry.
-    registry.add<Cooler>();
-    registry.add<CoolingSystem>();
-    registry.add<ArcadeMachine>();
-    registry.add<ArcadeNameSetter>();
-    registry.add<VideoManager>();
-    registry.add<Poster>();
     // The interaction ray's own parts, and the smallest forms of what its actions reach in the
     // sleep, computer, fridge, mining, auction and club parts of the game.
     registry.add<ItemInfoText>();
@@ -99,18 +74,6 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<Wall>();
     registry.add<DoorSwing>();
     registry.add<EnterComputerManager>();
-    registry.add<CheapItems>();
-    registry.add<FridgeManager>();
-    registry.add<Miner>();
-    registry.add<MinerButton>();
-    registry.add<StealItemManager>();
-    registry.add<WarningPanel>();
-    registry.add<FaderManager>();
-    registry.add<Hungry>();
-    registry.add<PlayerStats>();
-    registry.add<SleepManager>();
-    registry.add<Stripper>();
-    registry.add<StripperManager>();
 }
 
 } // namespace bl

@@ -1,5 +1,9 @@
 #include "time/TimeComponents.h"
 
+#include "time/FaderManager.h"
+#include "time/Hungry.h"
+#include "time/PlayerStats.h"
+#include "time/SleepManager.h"
 #include "platform/ComponentRegistry.h"
 #include "time/DoorSign.h"
 #include "time/SignController.h"
@@ -15,6 +19,10 @@ void registerTimeComponents(ComponentRegistry& registry) {
     registry.add<SignController>();
     registry.add<switchLight>();
     registry.add<TxtTimer>();
+    registry.add<FaderManager>();
+    registry.add<Hungry>();
+    registry.add<PlayerStats>();
+    registry.add<SleepManager>();
 }
 
 } // namespace bl

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bl {
+
+class ComponentRegistry;
+
+// Adds the equipment subsystem's component classes.
+void registerEquipmentComponents(ComponentRegistry& registry);
+
+} // namespace bl

@@ -1,0 +1,14 @@
+#include "incidents/IncidentComponents.h"
+
+#include "incidents/Stripper.h"
+#include "incidents/StripperManager.h"
+#include "platform/ComponentRegistry.h"
+
+namespace bl {
+
+void registerIncidentComponents(ComponentRegistry& registry) {
+    registry.add<Stripper>();
+    registry.add<StripperManager>();
+}
+
+} // namespace bl
