@@ -41,15 +41,26 @@ protected:
     Scene& scene = engine.emptyScene();
 
     void language(std::string_view code) { engine.prefs().setString(PrefKeys::language, code); }
+
+    // A label with a translator holding the test's nine texts, live in the scene.
+    struct Translated {
+        Label& label;
+        TxtTranslator& translator;
+    };
+    Translated title(const std::string& shownBefore = "") {
+        auto& o = scene.createObject("Title");
+        auto& label = o.addComponent<Label>();
+        auto& tr = o.addComponent<TxtTranslator>();
+        fillTexts(tr);
+        tr.txt = &label;
+        label.text = shownBefore;
+        scene.activate(o);
+        return {label, tr};
+    }
 };
 
 TEST_F(TranslatorTest, ALanguageChangeShowsInTheNextFrame) {
-    auto& o = scene.createObject("Title");
-    auto& label = o.addComponent<Label>();
-    auto& tr = o.addComponent<TxtTranslator>();
-    fillTexts(tr);
-    tr.txt = &label;
-    scene.activate(o);
+    auto [label, tr] = title();
     language("english");
     engine.step(kFrame);
     EXPECT_EQ(label.text, "Start");
@@ -66,12 +77,7 @@ TEST_F(TranslatorTest, ALanguageChangeShowsInTheNextFrame) {
 }
 
 TEST_F(TranslatorTest, NoMatchingCodeLeavesTheTargetAsItWas) {
-    auto& o = scene.createObject("Title");
-    auto& label = o.addComponent<Label>();
-    auto& tr = o.addComponent<TxtTranslator>();
-    fillTexts(tr);
-    tr.txt = &label;
-    scene.activate(o);
+    auto [label, tr] = title();
     language("german");
     engine.step(kFrame);
     ASSERT_EQ(label.text, "Starten");
@@ -85,13 +91,7 @@ TEST_F(TranslatorTest, NoMatchingCodeLeavesTheTargetAsItWas) {
 }
 
 TEST_F(TranslatorTest, AnEmptyTextShowsEmpty) {
-    auto& o = scene.createObject("Title");
-    auto& label = o.addComponent<Label>();
-    auto& tr = o.addComponent<TxtTranslator>();
-    fillTexts(tr);
-    tr.txt = &label;
-    label.text = "placeholder";
-    scene.activate(o);
+    auto [label, tr] = title("placeholder");
     language("french");
     engine.step(kFrame);
     EXPECT_EQ(label.text, "");
