@@ -50,19 +50,21 @@ void Scheduler::invoke(Component& owner, std::string method, double delay, doubl
     add(std::move(e));
 }
 
-template <class Fn> static void eachLive(std::vector<Scheduler::Entry>& a, std::vector<Scheduler::Entry>& b, Fn&& fn) {
-    for (auto& e : a) if (!e.cancelled) fn(e);
-    for (auto& e : b) if (!e.cancelled) fn(e);
+template <class Fn> void Scheduler::eachLive(Fn&& fn) {
+    for (auto& e : entries_)
+        if (!e.cancelled) fn(e);
+    for (auto& e : incoming_)
+        if (!e.cancelled) fn(e);
 }
 
 void Scheduler::cancelInvoke(const Component& owner, std::string_view method) {
-    eachLive(entries_, incoming_, [&](Entry& e) {
+    eachLive([&](Entry& e) {
         if (e.kind == Kind::Call && e.owner == &owner && e.method == method) e.cancelled = true;
     });
 }
 
 void Scheduler::cancelInvokes(const Component& owner) {
-    eachLive(entries_, incoming_, [&](Entry& e) {
+    eachLive([&](Entry& e) {
         if (e.kind == Kind::Call && e.owner == &owner) e.cancelled = true;
     });
 }
@@ -116,13 +118,13 @@ RoutineId Scheduler::start(Component& owner, Routine routine) {
 
 void Scheduler::stop(RoutineId id) {
     if (id == 0) return;
-    eachLive(entries_, incoming_, [&](Entry& e) {
+    eachLive([&](Entry& e) {
         if (e.kind == Kind::Routine && e.id == id) e.cancelled = true;
     });
 }
 
 void Scheduler::stopRoutines(const Component& owner) {
-    eachLive(entries_, incoming_, [&](Entry& e) {
+    eachLive([&](Entry& e) {
         if (e.kind == Kind::Routine && e.owner == &owner) e.cancelled = true;
     });
     if (current_ && currentOwner_ == &owner) currentCancelled_ = true;
@@ -147,7 +149,7 @@ void Scheduler::after(double delay, std::function<void()> fn, const Component* o
 }
 
 void Scheduler::forget(const Component& owner) {
-    eachLive(entries_, incoming_, [&](Entry& e) {
+    eachLive([&](Entry& e) {
         if (e.owner == &owner) e.cancelled = true;
     });
     if (current_ && currentOwner_ == &owner) currentCancelled_ = true;

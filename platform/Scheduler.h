@@ -46,13 +46,10 @@ public:
     // Drops everything (the scene is being torn down).
     void clear();
 
-    struct Entry;
-
 private:
     enum class Kind : std::uint8_t { Call, Routine, Function };
     enum class Clock : std::uint8_t { Scaled, Real, Frame };
 
-public:
     struct Entry {
         double due = 0;
         std::uint64_t seq = 0;
@@ -68,12 +65,13 @@ public:
         std::function<void()> fn;
     };
 
-private:
     double now(Clock c) const;
     void add(Entry e);
     bool setWait(Entry& e);
     void destroyEntry(Entry& e);
     void compact();
+    // Calls fn on every entry not cancelled, also those scheduled while runDue walks the list.
+    template <class Fn> void eachLive(Fn&& fn);
 
     const Time& time_;
     Log* log_;
