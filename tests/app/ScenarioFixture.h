@@ -16,6 +16,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "platform/Engine.h"
+#include "tests/support/TestAssets.h"
 
 namespace bl::test {
 
@@ -44,8 +45,7 @@ private:
 };
 
 inline std::unique_ptr<Engine> gameEngine(std::uint32_t seed = 1) {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
+    EngineConfig config = withAssets();
     config.seed = seed;
     return makeGameEngine(std::move(config));
 }
