@@ -1,6 +1,7 @@
 #include "app/GameRegistry.h"
 
 #include "core/CoreComponents.h"
+#include "customers/CustomerComponents.h"
 #include "desktop/DesktopComponents.h"
 #include "equipment/EquipmentComponents.h"
 #include "frontend/FrontendComponents.h"
@@ -17,6 +18,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerDesktopComponents(registry);
     registerFrontendComponents(registry);
     registerEquipmentComponents(registry);
+    registerCustomerComponents(registry);
     registerIncidentComponents(registry);
 }
 

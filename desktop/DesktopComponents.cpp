@@ -3,6 +3,7 @@
 #include "desktop/BuyButton.h"
 #include "desktop/Mail.h"
 #include "desktop/MailManager.h"
+#include "desktop/Message.h"
 #include "desktop/VideoManager.h"
 #include "desktop/Poster.h"
 #include "desktop/CheapItems.h"
@@ -18,6 +19,7 @@ namespace bl {
 void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<MailManager>();
     registry.add<Mail>();
+    registry.add<Message>();
     registry.add<BuyButton>();
     registry.add<VideoManager>();
     registry.add<Poster>();

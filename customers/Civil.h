@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class Message;
+
+// A customer character. This is the part of it that the seats and the desktop use: what the
+// customer owes, how happy it is, how long its session still runs and its order message.
+class Civil : public Component {
+    BL_COMPONENT(Civil)
+public:
+    bool payeable = false;   // owes money for a visit
+    float payedPrice = 0;    // what the visit costs so far
+    float happynies = 0;
+    float sitTimer = 0;      // seconds of session left
+    Message* myMessage = nullptr; // the order message of the current order
+
+    // The ordered food landed on the customer's seat.
+    void OrderDelivered(std::string itemName, float price);
+};
+
+} // namespace bl

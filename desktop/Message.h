@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+class Image;
+class Label;
+
+// One order message of the desktop's message list: the seat's name, the order's text and a picture
+// of the ordered item. A settled order is struck through and stays in the list.
+class Message : public Component {
+    BL_COMPONENT(Message)
+public:
+    Label* computerNameTxt = nullptr;
+    Label* messageTxt = nullptr;
+    std::string computerName;
+    std::string message;
+    std::string selectedSprite; // picture of the ordered item; empty for an unknown item
+    Image* _img = nullptr;
+    std::string hotdog, coke, water, chocolate, enegry, hamburger; // the six pictures
+    GameObject* line = nullptr; // the strike-through line, hidden at first
+
+    // Strikes the entry through: the order is settled.
+    void LineOn();
+
+    void update() override;
+};
+
+} // namespace bl
