@@ -281,7 +281,8 @@ void ScenarioRunner::execute(const ScenarioLine& l) {
         GameObject& o = Selector::selectOne(engine_, paths_, word(1));
         auto* slider = o.getComponent<Slider>();
         if (!slider) fail("slide: " + o.path() + " has no slider");
-        slider->slide(static_cast<float>(number(l, 2, "the value")));
+        // As a pointer would: a widget drawn over the slider takes the drag instead.
+        UIPointer::slide(o, static_cast<float>(number(l, 2, "the value")));
         return;
     }
     if (cmd == "toggle") {

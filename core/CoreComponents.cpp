@@ -7,6 +7,7 @@
 #include "core/ItemTranslator.h"
 #include "core/LanguageManager.h"
 #include "core/MoneyTxt.h"
+#include "core/SaveManager.h"
 #include "core/TxtTranslator.h"
 #include "core/TxtTranslatorRichLabel.h"
 #include "platform/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void registerCoreComponents(ComponentRegistry& registry) {
     registry.add<CafeName>();
     registry.add<ItemSaverManager>();
     registry.add<ItemSaver>();
+    registry.add<SaveManager>();
 }
 
 } // namespace bl

@@ -6,7 +6,7 @@ namespace bl {
 class BuyButton;
 
 // Shows the current language's description on the description label of the shop card on its own
-// object.
+// object, and keeps the card's description text in the same language.
 class DescTranslator : public Translator {
     BL_COMPONENT(DescTranslator)
 public:

@@ -1,12 +1,14 @@
 #include "customers/CustomerComponents.h"
 
 #include "customers/Civil.h"
+#include "customers/OrderTaker.h"
 #include "platform/ComponentRegistry.h"
 
 namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<Civil>();
+    registry.add<OrderTaker>();
 }
 
 } // namespace bl

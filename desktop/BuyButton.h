@@ -11,8 +11,9 @@ class Image;
 class Label;
 class Slider;
 
-// One product card of the online shop. Its fields are set in the scene; buying on it comes with the
-// shop itself.
+// One product card of the online shop. Buying takes the price at once and starts the card's delivery
+// bar; when the bar has filled (while the card's page is shown) a delivery box is dropped at the next
+// delivery spot, and two seconds later the card can be bought again. Orders are not saved.
 class BuyButton : public Component {
     BL_COMPONENT(BuyButton)
 public:
@@ -37,7 +38,25 @@ public:
     Image* star5 = nullptr;
     std::string starEmpty, starFull, starHalf; // picture names
     bool isPosterButton = false;
-    int posterCount = 0;
+    int posterCount = 0; // the poster picture being ordered; 0 for every other item
+
+    // Bound to the buy button of an ordinary card.
+    void Buy();
+    // Bound to the buy button of a poster card, with the card's own poster number.
+    void BuyPoster(int posterNumber);
+    // Ends the wait after a delivery: bar empty and hidden, the button clickable again.
+    void ButtonSetNormal();
+
+    void awake() override;
+    void update() override;
+
+private:
+    bool barShown() const;
+    // Money covers the price and no order of this card runs.
+    bool canOrder() const;
+    // Takes the price and starts the bar.
+    void startOrder();
+    void showStars();
 };
 
 } // namespace bl

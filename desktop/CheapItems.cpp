@@ -1,5 +1,6 @@
 #include "desktop/CheapItems.h"
 
+#include "platform/Scene.h"
 #include "platform/TypeBuilder.h"
 #include "player/ItemName.h"
 
@@ -18,11 +19,19 @@ void CheapItems::describe(TypeBuilder<CheapItems>& t) {
 }
 
 void CheapItems::awake() {
-    if (!myItem) myItem = getComponent<ItemName>();
-    if (!myItem) return;
-    _itemName = myItem->itemName;
-    _itemID = myItem->itemID;
-    _itemStar = myItem->starPoint;
+    ItemName* shown = getComponent<ItemName>();
+    if (!shown) return; // the food counters carry no item identity
+    _itemName = shown->itemName;
+    _itemID = shown->itemID;
+    _itemStar = shown->starPoint;
+    // The offer keeps only its name, identifier and stars: every other flag of the item it stands for
+    // (placement rules, prices, the second-hand mark of an earlier purchase) starts from its default.
+    scene().destroy(*shown);
+    auto& fresh = gameObject().addComponent<ItemName>();
+    fresh.itemID = _itemID;
+    fresh.itemName = _itemName;
+    fresh.starPoint = _itemStar;
+    myItem = &fresh;
 }
 
 } // namespace bl

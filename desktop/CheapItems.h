@@ -20,7 +20,8 @@ public:
     int itemNumber = 1;       // which of the stand's four delivery spots (1 to 4) gets the box
     float hungryCounter = 0;  // food offers: how much fuller one portion makes the player
 
-    // Copies the offer's name, identifier and stars from the ItemName on the same object.
+    // Copies the offer's name, identifier and stars from the ItemName on the same object, then puts a
+    // fresh ItemName carrying only those three in its place (myItem).
     void awake() override;
 };
 

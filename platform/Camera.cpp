@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/TypeBuilder.h"
 
 namespace bl {
@@ -25,6 +26,13 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeig
     float nx = screenWidth > 0 ? screen.x / screenWidth * 2 - 1 : 0;
     float ny = screenHeight > 0 ? screen.y / screenHeight * 2 - 1 : 0;
     return transform().transformPoint({nx * halfW, ny * halfH, screen.z});
+}
+
+Camera* Camera::current(const Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* camera : scene.findComponents<Camera>())
+        if (!best || camera->depth > best->depth) best = camera;
+    return best;
 }
 
 } // namespace bl

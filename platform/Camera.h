@@ -4,6 +4,8 @@
 
 namespace bl {
 
+class Scene;
+
 // A view of the world. The window face draws through the active camera with the highest depth.
 class Camera : public Component {
     BL_COMPONENT(Camera)
@@ -16,6 +18,10 @@ public:
 
     // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;
+
+    // The camera the window draws through: of the enabled cameras on objects active in the hierarchy,
+    // the one with the highest depth (the first in scene order among equals); null when there is none.
+    static Camera* current(const Scene& scene);
 };
 
 } // namespace bl

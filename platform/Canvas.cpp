@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Camera.h"
 #include "platform/TypeBuilder.h"
 
 namespace bl {
@@ -10,6 +11,12 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceWidth", &Canvas::referenceWidth);
     t.field("referenceHeight", &Canvas::referenceHeight);
     t.field("sortOrder", &Canvas::sortOrder);
+    t.field("targetCamera", &Canvas::targetCamera);
+}
+
+bool Canvas::shown() const {
+    if (!enabled()) return false;
+    return !targetCamera || targetCamera->isActiveAndEnabled();
 }
 
 } // namespace bl

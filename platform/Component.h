@@ -51,6 +51,8 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onCollisionEnter(const Collision&) {}
+    // The two colliders stopped touching, or the other one left the world; the report has no contacts.
+    virtual void onCollisionExit(const Collision&) {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onPointerEnter() {}

@@ -868,15 +868,21 @@ struct PhysicsWorld::Impl {
         std::vector<CollisionEvent> started;
         for (Found& f : contacts) {
             const PairKey k{f.a->order, f.b->order};
-            const bool known = touching.count(k) != 0;
+            auto old = touching.find(k);
+            if (old != touching.end()) {
+                nowTouching.emplace(k, old->second);
+                continue;
+            }
             nowTouching.emplace(k, Pair{f.a->collider, f.b->collider});
-            if (known) continue;
             std::vector<ContactPoint> flipped = f.points;
             for (ContactPoint& p : flipped) p.normal = -p.normal;
             const Vec3 va = velocityOf(*f.a), vb = velocityOf(*f.b);
             started.push_back({k, f.a->collider, f.b->collider, collisionFor(*f.b->collider, std::move(f.points), vb - va),
                                collisionFor(*f.a->collider, std::move(flipped), va - vb)});
         }
+        std::vector<Pair> parted;
+        for (const auto& [k, p] : touching)
+            if (!nowTouching.count(k)) parted.push_back(p);
         touching = std::move(nowTouching);
 
         // From here on handlers run: they may disable colliders (which removes their pairs) or
@@ -884,6 +890,12 @@ struct PhysicsWorld::Impl {
         for (const Pair& p : left) {
             if (p.heardA) deliver(*p.a, [&](Component& c) { c.onTriggerExit(*p.b); });
             if (p.heardB) deliver(*p.b, [&](Component& c) { c.onTriggerExit(*p.a); });
+        }
+        for (const Pair& p : parted) {
+            if (p.heardA && !p.b->destroyed())
+                deliver(*p.a, [&](Component& c) { c.onCollisionExit(collisionFor(*p.b, {}, {})); });
+            if (p.heardB && !p.a->destroyed())
+                deliver(*p.b, [&](Component& c) { c.onCollisionExit(collisionFor(*p.a, {}, {})); });
         }
         for (const PairKey& k : entered) {
             auto it = inside.find(k);
@@ -908,8 +920,11 @@ struct PhysicsWorld::Impl {
                 touching.erase(it);
                 continue;
             }
+            it->second.heardA = true;
             deliver(*e.a, [&](Component& c) { c.onCollisionEnter(e.forA); });
-            if (!touching.count(e.key) || e.b->destroyed()) continue;
+            it = touching.find(e.key);
+            if (it == touching.end() || e.b->destroyed()) continue;
+            it->second.heardB = true;
             deliver(*e.b, [&](Component& c) { c.onCollisionEnter(e.forB); });
         }
     }
@@ -938,7 +953,8 @@ struct PhysicsWorld::Impl {
     }
 
     // deliver() for exits heard when a collider leaves: nothing is touched without checking first.
-    void deliverExit(Collider& self, const GameObject* leavingObject, Collider& leaving) const {
+    template <class Fn>
+    void deliverExit(Collider& self, const GameObject* leavingObject, Collider& leaving, Fn&& fn) const {
         GameObject* objects[2] = {&self.gameObject(), nullptr};
         if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
             objects[1] = &rb->gameObject();
@@ -947,7 +963,7 @@ struct PhysicsWorld::Impl {
             std::vector<Component*> list;
             for (const auto& c : o->components()) list.push_back(c.get());
             for (Component* k : list)
-                if (holds(o, k) && holds(leavingObject, &leaving) && !k->destroyed()) k->onTriggerExit(leaving);
+                if (holds(o, k) && holds(leavingObject, &leaving) && !k->destroyed()) fn(*k);
         }
     }
 
@@ -1172,7 +1188,16 @@ void PhysicsWorld::removeCollider(Collider& c) {
             ++it;
         }
     }
-    std::erase_if(im.touching, [order](const auto& e) { return e.first.a == order || e.first.b == order; });
+    std::vector<Collider*> stayedTouching;
+    for (auto it = im.touching.begin(); it != im.touching.end();) {
+        if (it->first.a == order || it->first.b == order) {
+            const Impl::Pair& p = it->second;
+            if (p.a == &c ? p.heardB : p.heardA) stayedTouching.push_back(p.a == &c ? p.b : p.a);
+            it = im.touching.erase(it);
+        } else {
+            ++it;
+        }
+    }
 
     im.releaseCollider(s);
     im.colliderSlots.erase(found);
@@ -1181,10 +1206,21 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
     // Handlers may run outside a frame, where a destroyed object goes at once: check before each call.
     GameObject* leaving = &c.gameObject();
-    std::vector<std::pair<Collider*, GameObject*>> hearers;
-    for (Collider* other : stayed) hearers.emplace_back(other, &other->gameObject());
-    for (auto [other, object] : hearers) {
-        if (im.holds(leaving, &c) && im.holds(object, other)) im.deliverExit(*other, leaving, c);
+    struct Hearer {
+        Collider* other;
+        GameObject* object;
+        bool trigger;
+    };
+    std::vector<Hearer> hearers;
+    for (Collider* other : stayed) hearers.push_back({other, &other->gameObject(), true});
+    for (Collider* other : stayedTouching) hearers.push_back({other, &other->gameObject(), false});
+    for (const Hearer& h : hearers) {
+        if (!im.holds(leaving, &c) || !im.holds(h.object, h.other)) continue;
+        if (h.trigger) {
+            im.deliverExit(*h.other, leaving, c, [&](Component& k) { k.onTriggerExit(c); });
+        } else {
+            im.deliverExit(*h.other, leaving, c, [&](Component& k) { k.onCollisionExit(Impl::collisionFor(c, {}, {})); });
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/Toggle.h"
+#include "platform/VerticalLayoutGroup.h"
 
 namespace bl {
 
@@ -27,6 +28,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Toggle>();
     registry.add<Dropdown>();
     registry.add<TextInput>();
+    registry.add<VerticalLayoutGroup>();
 }
 
 } // namespace bl

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Mask.h"
 #include "platform/Scene.h"
+#include "platform/VerticalLayoutGroup.h"
 
 namespace bl {
 namespace {
@@ -28,7 +29,7 @@ bool hasCanvasAbove(const GameObject& o) {
 
 void collect(const GameObject& o, std::vector<Widget*>& out) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
-    if (auto* canvas = o.getComponent<Canvas>(); canvas && !canvas->enabled()) return;
+    if (auto* canvas = o.getComponent<Canvas>(); canvas && !canvas->shown()) return;
     for (const auto& c : o.components())
         if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled()) out.push_back(w);
     for (const Transform* child : o.transform().children()) collect(child->gameObject(), out);
@@ -39,7 +40,7 @@ void collect(const GameObject& o, std::vector<Widget*>& out) {
 bool Widget::visible() const {
     if (!isActiveAndEnabled()) return false;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
-        if (auto* canvas = o->getComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+        if (auto* canvas = o->getComponent<Canvas>(); canvas && !canvas->shown()) return false;
     return true;
 }
 
@@ -52,6 +53,10 @@ Widget::Rect Widget::rect() const {
             if (auto* w = o->getComponent<Widget>()) { parent = w->rect(); break; }
             if (auto* c = o->getComponent<Canvas>()) { parent = c->rect(); break; }
         }
+        // A layout group on the parent places this object; its widgets share the place it gives.
+        if (const GameObject* p = gameObject().parent())
+            if (auto* layout = p->getComponent<VerticalLayoutGroup>(); layout && layout->enabled())
+                return layout->placeChild(*gameObject().getComponent<Widget>(), parent);
     }
     float width = (anchorMax.x - anchorMin.x) * parent.width + size.x;
     float height = (anchorMax.y - anchorMin.y) * parent.height + size.y;

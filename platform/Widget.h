@@ -30,6 +30,8 @@ class Scene;
 //                           centre.x = parent.x + (anchorMin.x + anchorMax.x) / 2 * parent.width + offset.x
 //   So the defaults (anchors 0.5, size 100x100) give a 100x100 box at the parent's centre, and anchors
 //   (0,0)-(1,1) with size 0 fill the parent. Widgets sharing an object should share one layout.
+//   A VerticalLayoutGroup on the parent object overrides the placement of its children: it stacks them
+//   in sibling order (see there), and every widget of a child object takes the place it gives.
 //
 // DRAW ORDER: canvases by sortOrder, then each canvas's tree depth first in sibling order, the
 // widgets of one object in component order. Later widgets are drawn on top.
@@ -48,7 +50,7 @@ public:
     Vec3 offsetPosition{};
     Vec3 size{100, 100, 0};
 
-    // Active in the hierarchy, enabled, and no disabled canvas above it.
+    // Active in the hierarchy, enabled, and every canvas above it shown (enabled, its target camera looking).
     bool visible() const;
     bool hovered() const { return hovered_; }
 

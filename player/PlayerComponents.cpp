@@ -6,6 +6,9 @@
 #include "player/CameraController.h"
 #include "player/CameraInputData.h"
 #include "player/CameraSwaying.h"
+#include "player/ComputerAnimCamera.h"
+#include "player/ComputerCameraZoom.h"
+#include "player/ComputerSeatMotion.h"
 #include "player/Cardboard.h"
 #include "player/CursorManager.h"
 #include "player/DoorSwing.h"
@@ -74,6 +77,10 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<Wall>();
     registry.add<DoorSwing>();
     registry.add<EnterComputerManager>();
+    // The seat at the cafe's computer.
+    registry.add<ComputerAnimCamera>();
+    registry.add<ComputerCameraZoom>();
+    registry.add<ComputerSeatMotion>();
 }
 
 } // namespace bl

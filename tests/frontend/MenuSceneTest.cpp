@@ -107,7 +107,7 @@ TEST_F(ScenesTest, FirstRunChooseTurkishStartANewGame) {
     EXPECT_EQ(signs[0]->getComponent<ItemName>()->itemName, "Kafeyi Kapat");
 
     TimerManager::Instance->PoliceRaidOnToday();
-    GameObject& list = at("Desktop", "MailWindow/List");
+    GameObject& list = at("Desktop", "mailPanel/List");
     ASSERT_EQ(list.transform().childCount(), 1);
     EXPECT_EQ(list.transform().child(0)->gameObject().getComponent<Mail>()->sendedName, "@Polis_Departmanı");
     EXPECT_TRUE(at("Desktop", "MailIcon/Badge").activeSelf());

@@ -23,7 +23,7 @@
 namespace bl {
 namespace {
 
-// Writes every report it hears as "hit:Other", "enter:Other" or "exit:Other".
+// Writes every report it hears as "hit:Other", "part:Other", "enter:Other" or "exit:Other".
 class Recorder : public Component {
     BL_COMPONENT(Recorder)
 public:
@@ -39,6 +39,10 @@ public:
     void onCollisionEnter(const Collision& c) override {
         collisions.push_back(c);
         note("hit:" + c.otherName);
+    }
+    void onCollisionExit(const Collision& c) override {
+        EXPECT_TRUE(c.contacts.empty());
+        note("part:" + c.otherName);
     }
     void onTriggerEnter(Collider& c) override {
         note("enter:" + c.gameObject().name());
@@ -225,7 +229,29 @@ TEST_F(PhysicsTest, DroppedBodyLandsAndReportsTheContactOnce) {
     EXPECT_GT(y(crate), 1.9f);
     frames(100);
     EXPECT_NEAR(y(crate), 0.5f, 0.02f);
-    EXPECT_EQ(recorder(crate).events, (Events{"hit:Floor", "hit:Floor"}));
+    EXPECT_EQ(recorder(crate).events, (Events{"hit:Floor", "part:Floor", "hit:Floor"}));
+    EXPECT_EQ(recorder(ground).events, (Events{"hit:Crate", "part:Crate", "hit:Crate"}));
+}
+
+TEST_F(PhysicsTest, ABodyLeavingTheWorldEndsItsContactForTheOtherSideOnly) {
+    auto& ground = floor();
+    auto& crate = body("Crate", {0, 0.5f, 0});
+    frames(4);
+    ASSERT_EQ(recorder(ground).events, (Events{"hit:Crate"}));
+
+    crate.getComponent<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(recorder(ground).events, (Events{"hit:Crate", "part:Crate"})) << "at once";
+    EXPECT_EQ(recorder(crate).events, (Events{"hit:Floor"})) << "the leaving side hears nothing";
+    frames(2);
+    EXPECT_EQ(recorder(ground).events.size(), 2u);
+
+    crate.transform().setPosition({0, 0.5f, 0});
+    crate.getComponent<BoxCollider>()->setEnabled(true);
+    frames(4);
+    scene.destroy(crate);
+    EXPECT_EQ(recorder(ground).events, (Events{"hit:Crate", "part:Crate", "hit:Crate", "part:Crate"}));
+    frames(2);
+    EXPECT_EQ(recorder(ground).events.size(), 4u);
 }
 
 TEST_F(PhysicsTest, GravityMovesOnlyDynamicBodiesThatUseIt) {

@@ -229,9 +229,99 @@ def tables():
         if wide:
             parts.append(part("LightStrip", "box", [w * 0.95, 0.01, 0.01], [0, h - thick - 0.01, d / 2 - 0.02],
                               leg_colors[i - 1], emission=True, emissionColor=leg_colors[i - 1]))
+        parts += table_seat_parts(w, d, h)
         yield item(f"table{i}", f"table{i}", "table", names_of("table", models[i - 1]), stars=1 + i * 0.45,
                    price=80 + 60 * i, parts=parts, collider=([w, h, d], [0, h / 2, 0]), mass=3,
-                   rules=dict(ON_FLOOR))
+                   rules=dict(ON_FLOOR), extra=[table_controller()])
+
+
+# Tables are customers' computer places: these are the parts that make one of a table item.
+COMPUTER_CANT_SEE = 10  # the layer of seat volumes, which the view rays ignore
+TICK = [0.2, 0.8, 0.3, 1]
+CROSS = [0.85, 0.2, 0.2, 1]
+SEAT_PARTS = ["Case", "Screen", "Mouse", "Keyboard", "Chair"]
+
+
+def table_controller():
+    return {
+        "type": "TableController",
+        "objhelperCanvas": {"ref": "HelperCanvas"},
+        "itemName": {"ref": "."},
+        "helperCanvas": {"ref": "HelperCanvas"},
+        "computerName": "desktop",  # the rows of tables on the cafe computer show the computer icon
+        "neededImg": {"ref": "Order/Picture"},
+        "neededObj": {"ref": "Order"},
+    }
+
+
+def ui(name, widget, active=True, children=None, components=None, **fields):
+    comp = dict({"type": widget}, **fields)
+    obj = {"name": name, "components": [comp] + (components or [])}
+    if not active:
+        obj["active"] = False
+    if children:
+        obj["children"] = children
+    return obj
+
+
+def helper_row(part, index):
+    """One part's line on the panel: its icon, then a tick or a cross."""
+    y = 34 + index * 26
+    return ui(part, "Image", sprite=f"{part.lower()}Icon", anchorMin=[0, 0, 0], anchorMax=[0, 0, 0],
+              offsetPosition=[24, y, 0], size=[22, 22, 0], children=[
+                  ui("Approved", "Image", active=False, sprite="tick", color=TICK, offsetPosition=[150, 0, 0],
+                     size=[20, 20, 0]),
+                  ui("Denied", "Image", sprite="cross", color=CROSS, offsetPosition=[150, 0, 0], size=[20, 20, 0]),
+              ])
+
+
+def table_seat_parts(w, d, h):
+    helper_fields = {"type": "HelperCanvas", "nameTxt": {"ref": "HelperCanvas/Name"},
+                     "errorObj": {"ref": "HelperCanvas/Error"}, "workObj": {"ref": "HelperCanvas/Work"}}
+    for part in SEAT_PARTS:
+        helper_fields[f"approved{part}"] = {"ref": f"HelperCanvas/{part}/Approved"}
+        helper_fields[f"denied{part}"] = {"ref": f"HelperCanvas/{part}/Denied"}
+    helper = {
+        "name": "HelperCanvas",
+        "active": False,
+        "position": [0, h + 0.6, 0],
+        "components": [
+            {"type": "Canvas", "sortOrder": 1},
+            {"type": "Panel", "anchorMin": [1, 0, 0], "anchorMax": [1, 0, 0], "offsetPosition": [-140, 120, 0],
+             "size": [220, 190, 0], "color": [0.1, 0.1, 0.12, 0.8]},
+            helper_fields,
+        ],
+        "children": [
+            ui("Name", "Label", text="", fontSize=16, alignment=4, anchorMin=[0, 0, 0], anchorMax=[1, 0, 0],
+               offsetPosition=[0, 14, 0], size=[0, 24, 0], color=[1, 1, 1, 1]),
+        ] + [helper_row(part, i) for i, part in enumerate(SEAT_PARTS)] + [
+            ui("Error", "Image", sprite="tableError", color=CROSS, anchorMin=[0, 1, 0], anchorMax=[1, 1, 0],
+               offsetPosition=[0, -10, 0], size=[0, 12, 0]),
+            ui("Work", "Image", active=False, sprite="tableWork", color=TICK, anchorMin=[0, 1, 0],
+               anchorMax=[1, 1, 0], offsetPosition=[0, -10, 0], size=[0, 12, 0]),
+        ],
+    }
+    order = {
+        "name": "Order",
+        "active": False,
+        "position": [0, h + 0.35, 0],
+        "components": [
+            {"type": "Canvas", "sortOrder": 1},
+            {"type": "Panel", "anchorMin": [1, 0, 0], "anchorMax": [1, 0, 0], "offsetPosition": [-290, 60, 0],
+             "size": [64, 64, 0], "color": [1, 1, 1, 0.9]},
+        ],
+        "children": [ui("Picture", "Image", preserveAspect=True, size=[56, 56, 0])],
+    }
+    chair_trigger = {
+        "name": "ChairTrigger",
+        "layer": COMPUTER_CANT_SEE,
+        "position": [0, 0.45, d / 2 + 0.3],
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [min(w, 1.2) * 0.8, 0.9, 0.6]},
+            {"type": "TriggerBoxCollider", "tableController": {"ref": "."}},
+        ],
+    }
+    return [helper, order, chair_trigger]
 
 
 def keyboards():
@@ -374,12 +464,13 @@ def chairs():
             ]
         else:
             parts += legs(sw, sd, sy - 0.035, 0.04, [0.25, 0.2, 0.15, 1], inset=0.02)
+        parts.append({"name": "SitPoint", "position": [0, sy + 0.035, 0]})  # where a customer sits
         top = sy + back_h + 0.06
         yield item(f"chair{i}", f"chair{i}", "chair",
                    names_of("officechair" if swivel else "chair", models[i - 1]), stars=1 + i * 0.5,
                    price=40 + 35 * i, parts=parts, mass=2,
                    collider=([max(sw, 0.6) if swivel else sw, top, max(sd, 0.6) if swivel else sd], [0, top / 2, 0]),
-                   rules=dict(ON_FLOOR))
+                   rules=dict(ON_FLOOR), extra=[{"type": "Chair", "sitTransform": {"ref": "SitPoint"}}])
 
 
 def fans():

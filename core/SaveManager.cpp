@@ -1,0 +1,43 @@
+#include "core/SaveManager.h"
+
+#include "core/PrefKeys.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(SaveManager)
+
+void SaveManager::describe(TypeBuilder<SaveManager>& t) {
+    t.field("myPoster", &SaveManager::myPoster);
+    t.field("loadPermit", &SaveManager::loadPermit);
+    t.operation("Init", &SaveManager::Init);
+    t.operation("closeloadpermit", &SaveManager::closeloadpermit);
+}
+
+void SaveManager::awake() {
+    Instance = this;
+    loadPermit = true;
+    // Every manager registers itself at creation; the load waits until all of them have.
+    invoke("Init", initDelay);
+}
+
+SaveManager::~SaveManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SaveManager::Init() {
+    if (engine().prefs().getInt(PrefKeys::gamestart) != 20) {
+        loadPermit = false;
+        return;
+    }
+    // The restore of the saved records runs here; restored items then get time to settle.
+    if (myPoster) myPoster->setActive(false);
+    invoke("closeloadpermit", settleTime);
+}
+
+void SaveManager::closeloadpermit() { loadPermit = false; }
+
+} // namespace bl

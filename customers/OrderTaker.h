@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class Animator;
+class Label;
+
+// The pop-up that tells the player an order was delivered: the seat's name and what it brought in.
+class OrderTaker : public Component {
+    BL_COMPONENT(OrderTaker)
+public:
+    static inline OrderTaker* Instance = nullptr;
+
+    Animator* anim = nullptr; // trigger "ordertaker" plays the pop-up
+    Label* desktopNameTxt = nullptr;
+    Label* deliveredPriceTxt = nullptr;
+
+    void GenerateOrderTaker(std::string seatName, float price);
+
+    void awake() override;
+    ~OrderTaker() override;
+};
+
+} // namespace bl

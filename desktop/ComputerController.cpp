@@ -1,0 +1,315 @@
+#include "desktop/ComputerController.h"
+
+#include "core/LocalizedText.h"
+#include "core/Money.h"
+#include "core/PrefKeys.h"
+#include "core/TextKeys.h"
+#include "desktop/ErrorManager.h"
+#include "desktop/MailManager.h"
+#include "desktop/MessageManager.h"
+#include "desktop/StealItemManager.h"
+#include "frontend/AudioManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/PrefStore.h"
+#include "platform/TypeBuilder.h"
+#include "platform/Widget.h"
+#include "player/ComputerCameraZoom.h"
+
+namespace bl {
+namespace {
+
+void setShown(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+} // namespace
+
+BL_DEFINE_TYPE(ComputerController)
+
+void ComputerController::describe(TypeBuilder<ComputerController>& t) {
+    using C = ComputerController;
+    t.field("generalStorePoint", &C::generalStorePoint);
+    t.field("buttonClick", &C::buttonClick);
+    t.field("computerCameraZoom", &C::computerCameraZoom);
+    t.field("moneyTxt", &C::moneyTxt);
+    t.field("zamazorPanel", &C::zamazorPanel);
+    t.field("icDesignPanel", &C::icDesignPanel);
+    t.field("wallColorsPanel", &C::wallColorsPanel);
+    t.field("wallFloorsPanel", &C::wallFloorsPanel);
+    t.field("wallCeilingPanel", &C::wallCeilingPanel);
+    t.field("icStore", &C::icStore);
+    t.field("billPanel", &C::billPanel);
+    t.field("computersPanel", &C::computersPanel);
+    t.field("myStorePanel", &C::myStorePanel);
+    t.field("coinExchanePanel", &C::coinExchanePanel);
+    t.field("kitchenShop", &C::kitchenShop);
+    t.field("priceListShop", &C::priceListShop);
+    t.field("messagesPanel", &C::messagesPanel);
+    t.field("orderPanel", &C::orderPanel);
+    t.field("workersPanel", &C::workersPanel);
+    t.field("gamesPanel", &C::gamesPanel);
+    t.field("mailPanel", &C::mailPanel);
+    t.field("wallpaperPanel", &C::wallpaperPanel);
+    t.field("scratchPanel", &C::scratchPanel);
+    t.field("sellItemPanel", &C::sellItemPanel);
+    t.field("deepwwPanel", &C::deepwwPanel);
+    t.field("tutorialPanel", &C::tutorialPanel);
+    t.field("casePanel", &C::casePanel);
+    t.field("shopPanel", &C::shopPanel);
+    t.field("zamazorClosedPosition", &C::zamazorClosedPosition);
+    t.field("zamazorOpeningPosition", &C::zamazorOpeningPosition);
+    t.field("protectOBJ", &C::protectOBJ);
+    t.field("adBlockOBJ", &C::adBlockOBJ);
+    t.field("allZamazorPanel", &C::allZamazorPanel);
+    t.field("airConditioner", &C::airConditioner);
+    t.field("arcadeMachines", &C::arcadeMachines);
+    t.field("computerCases", &C::computerCases);
+    t.field("ceilingFan", &C::ceilingFan);
+    t.field("chairPanel", &C::chairPanel);
+    t.field("fanPanel", &C::fanPanel);
+    t.field("gameConsole", &C::gameConsole);
+    t.field("headsetPanel", &C::headsetPanel);
+    t.field("keyboardPanel", &C::keyboardPanel);
+    t.field("mousePanel", &C::mousePanel);
+    t.field("notebookPanel", &C::notebookPanel);
+    t.field("monitörPanel", &C::monitorPanel);
+    t.field("tablePanel", &C::tablePanel);
+    t.field("tvPanel", &C::tvPanel);
+    t.field("posterPanel", &C::posterPanel);
+    t.field("billNotification", &C::billNotification);
+    t.field("commentNotification", &C::commentNotification);
+
+    t.operation("ZamazonButton", &C::ZamazonButton);
+    t.operation("CloseZamazonButton", &C::CloseZamazonButton);
+    t.operation("icDesignButton", &C::icDesignButton);
+    t.operation("icDesignCLOSEButton", &C::icDesignCLOSEButton);
+    t.operation("icDesignWALLOPENBUTTON", &C::icDesignWALLOPENBUTTON);
+    t.operation("icDesignFLOOROPEN", &C::icDesignFLOOROPEN);
+    t.operation("CeilingOPEN", &C::CeilingOPEN);
+    t.operation("OpenICstore", &C::OpenICstore);
+    t.operation("CloseICstore", &C::CloseICstore);
+    t.operation("BillOpen", &C::BillOpen);
+    t.operation("BillClose", &C::BillClose);
+    t.operation("OpenComputerPanel", &C::OpenComputerPanel);
+    t.operation("CloseComputerPanel", &C::CloseComputerPanel);
+    t.operation("MyStoreOpen", &C::MyStoreOpen);
+    t.operation("MyStoreClose", &C::MyStoreClose);
+    t.operation("CoinExchangeOpen", &C::CoinExchangeOpen);
+    t.operation("CoinExchangeClose", &C::CoinExchangeClose);
+    t.operation("KitchenOpen", &C::KitchenOpen);
+    t.operation("KitchenClose", &C::KitchenClose);
+    t.operation("PriceOpen", &C::PriceOpen);
+    t.operation("PriceClose", &C::PriceClose);
+    t.operation("MessageOpen", &C::MessageOpen);
+    t.operation("MessageClose", &C::MessageClose);
+    t.operation("OrderOpen", &C::OrderOpen);
+    t.operation("OrderClose", &C::OrderClose);
+    t.operation("WorkersOpen", &C::WorkersOpen);
+    t.operation("WorkersClose", &C::WorkersClose);
+    t.operation("GamesOpen", &C::GamesOpen);
+    t.operation("GamesClose", &C::GamesClose);
+    t.operation("MailOpen", &C::MailOpen);
+    t.operation("MailClose", &C::MailClose);
+    t.operation("WallpaperOpen", &C::WallpaperOpen);
+    t.operation("WallpaperClose", &C::WallpaperClose);
+    t.operation("ScratchOpen", &C::ScratchOpen);
+    t.operation("ScratchClose", &C::ScratchClose);
+    t.operation("SellItemOpen", &C::SellItemOpen);
+    t.operation("SellItemClose", &C::SellItemClose);
+    t.operation("DeepOpen", &C::DeepOpen);
+    t.operation("DeepClose", &C::DeepClose);
+    t.operation("TutorialOpen", &C::TutorialOpen);
+    t.operation("TutorialClose", &C::TutorialClose);
+    t.operation("CaseOpen", &C::CaseOpen);
+    t.operation("CaseClose", &C::CaseClose);
+    t.operation("ShopPanelOpen", &C::ShopPanelOpen);
+    t.operation("CloseAllZamazorPanel", &C::CloseAllZamazorPanel);
+    t.operation("ButtonAIRCONDITIONER", &C::ButtonAIRCONDITIONER);
+    t.operation("ButtonARCADEMACHINES", &C::ButtonARCADEMACHINES);
+    t.operation("ButtonCOMPUTERCASES", &C::ButtonCOMPUTERCASES);
+    t.operation("ButtonCEILINGFAN", &C::ButtonCEILINGFAN);
+    t.operation("ButtonCHAIR", &C::ButtonCHAIR);
+    t.operation("ButtonFAN", &C::ButtonFAN);
+    t.operation("ButtonGAMECONSOLE", &C::ButtonGAMECONSOLE);
+    t.operation("ButtonHEADSET", &C::ButtonHEADSET);
+    t.operation("ButtonKEYBOARD", &C::ButtonKEYBOARD);
+    t.operation("ButtonMouse", &C::ButtonMouse);
+    t.operation("ButtonNOTEBOOK", &C::ButtonNOTEBOOK);
+    t.operation("ButtonMONITOR", &C::ButtonMONITOR);
+    t.operation("ButtonTable", &C::ButtonTable);
+    t.operation("ButtonTVLCD", &C::ButtonTVLCD);
+    t.operation("ButtonPOSTER", &C::ButtonPOSTER);
+    t.operation("ShutdownComputer", &C::ShutdownComputer);
+    t.operation("KitchenLockError", &C::KitchenLockError);
+    t.operation("PriceLockError", &C::PriceLockError);
+    t.operation("clicksfx", &C::clicksfx);
+}
+
+void ComputerController::update() {
+    PrefStore& prefs = engine().prefs();
+    if (moneyTxt) moneyTxt->text = Money::format(Money(prefs).read(), 1);
+    setShown(protectOBJ, prefs.getInt(PrefKeys::protectedtime) > 0);
+    setShown(adBlockOBJ, prefs.getInt(PrefKeys::adblockTime) > 0);
+}
+
+void ComputerController::open(GameObject* window, bool front) {
+    if (!window) return;
+    setShown(window, true);
+    if (front) window->transform().setAsLastSibling();
+}
+
+void ComputerController::close(GameObject* window) { setShown(window, false); }
+
+// An interface window stands where its widget's offset puts it; the transform follows so that the
+// world position reads the same place.
+void ComputerController::moveTo(GameObject* window, Vec3 position) {
+    if (!window) return;
+    if (auto* widget = window->getComponent<Widget>()) widget->offsetPosition = position;
+    window->transform().setLocalPosition(position);
+}
+
+void ComputerController::clicksfx() {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(buttonClick, 0.3f, 0);
+}
+
+void ComputerController::ZamazonButton() {
+    open(zamazorPanel, false);
+    moveTo(zamazorPanel, zamazorOpeningPosition);
+    if (zamazorPanel) zamazorPanel->transform().setAsLastSibling();
+    clicksfx();
+}
+
+void ComputerController::CloseZamazonButton() {
+    moveTo(zamazorPanel, zamazorClosedPosition);
+    clicksfx();
+    CloseAllZamazorPanel();
+}
+
+void ComputerController::icDesignButton() { open(icDesignPanel, false); clicksfx(); }
+void ComputerController::icDesignCLOSEButton() { close(icDesignPanel); clicksfx(); }
+void ComputerController::icDesignWALLOPENBUTTON() { open(wallColorsPanel, true); clicksfx(); }
+void ComputerController::icDesignFLOOROPEN() { open(wallFloorsPanel, true); clicksfx(); }
+void ComputerController::CeilingOPEN() { open(wallCeilingPanel, true); clicksfx(); }
+void ComputerController::OpenICstore() { open(icStore, false); clicksfx(); }
+void ComputerController::CloseICstore() { close(icStore); clicksfx(); }
+
+void ComputerController::BillOpen() {
+    open(billPanel, true);
+    setShown(billNotification, false);
+    clicksfx();
+}
+
+void ComputerController::BillClose() { close(billPanel); clicksfx(); }
+void ComputerController::OpenComputerPanel() { open(computersPanel, false); clicksfx(); }
+void ComputerController::CloseComputerPanel() { close(computersPanel); clicksfx(); }
+
+void ComputerController::MyStoreOpen() {
+    open(myStorePanel, true);
+    setShown(commentNotification, false);
+    clicksfx();
+}
+
+void ComputerController::MyStoreClose() { close(myStorePanel); clicksfx(); }
+void ComputerController::CoinExchangeOpen() { open(coinExchanePanel, true); clicksfx(); }
+void ComputerController::CoinExchangeClose() { close(coinExchanePanel); clicksfx(); }
+void ComputerController::KitchenOpen() { open(kitchenShop, true); clicksfx(); }
+void ComputerController::KitchenClose() { close(kitchenShop); clicksfx(); }
+
+// The price window starts active and parked; the first opening brings it on screen, and since it is
+// closed by deactivation, later openings find it where it was.
+void ComputerController::PriceOpen() {
+    if (priceListShop && priceListShop->activeSelf()) moveTo(priceListShop, zamazorOpeningPosition);
+    open(priceListShop, true);
+    clicksfx();
+}
+
+void ComputerController::PriceClose() { close(priceListShop); clicksfx(); }
+
+void ComputerController::MessageOpen() {
+    open(messagesPanel, true);
+    if (MessageManager* m = MessageManager::Instance) setShown(m->notification, false);
+    clicksfx();
+}
+
+void ComputerController::MessageClose() { close(messagesPanel); clicksfx(); }
+void ComputerController::OrderOpen() { open(orderPanel, true); clicksfx(); }
+void ComputerController::OrderClose() { close(orderPanel); clicksfx(); }
+void ComputerController::WorkersOpen() { open(workersPanel, true); clicksfx(); }
+void ComputerController::WorkersClose() { close(workersPanel); clicksfx(); }
+void ComputerController::GamesOpen() { open(gamesPanel, true); clicksfx(); }
+void ComputerController::GamesClose() { close(gamesPanel); clicksfx(); }
+
+void ComputerController::MailOpen() {
+    open(mailPanel, true);
+    if (MailManager* m = MailManager::Instance) setShown(m->notification, false);
+    clicksfx();
+}
+
+void ComputerController::MailClose() { close(mailPanel); clicksfx(); }
+void ComputerController::WallpaperOpen() { open(wallpaperPanel, true); clicksfx(); }
+void ComputerController::WallpaperClose() { close(wallpaperPanel); clicksfx(); }
+void ComputerController::ScratchOpen() { open(scratchPanel, true); clicksfx(); }
+void ComputerController::ScratchClose() { close(scratchPanel); clicksfx(); }
+
+void ComputerController::SellItemOpen() {
+    open(sellItemPanel, false);
+    moveTo(sellItemPanel, zamazorOpeningPosition);
+    if (StealItemManager* m = StealItemManager::Instance) setShown(m->notification, false);
+    if (sellItemPanel) sellItemPanel->transform().setAsLastSibling();
+    clicksfx();
+}
+
+void ComputerController::SellItemClose() { moveTo(sellItemPanel, zamazorClosedPosition); clicksfx(); }
+void ComputerController::DeepOpen() { open(deepwwPanel, true); clicksfx(); }
+void ComputerController::DeepClose() { close(deepwwPanel); clicksfx(); }
+void ComputerController::TutorialOpen() { open(tutorialPanel, true); clicksfx(); }
+void ComputerController::TutorialClose() { close(tutorialPanel); clicksfx(); }
+void ComputerController::CaseOpen() { open(casePanel, true); clicksfx(); }
+void ComputerController::CaseClose() { close(casePanel); clicksfx(); }
+void ComputerController::ShopPanelOpen() { open(shopPanel, true); clicksfx(); }
+
+void ComputerController::CloseAllZamazorPanel() {
+    for (GameObject* page : allZamazorPanel) setShown(page, false);
+}
+
+void ComputerController::showPage(GameObject* page) {
+    CloseAllZamazorPanel();
+    open(page, true);
+}
+
+void ComputerController::ButtonAIRCONDITIONER() { showPage(airConditioner); }
+void ComputerController::ButtonARCADEMACHINES() { showPage(arcadeMachines); }
+void ComputerController::ButtonCOMPUTERCASES() { showPage(computerCases); }
+void ComputerController::ButtonCEILINGFAN() { showPage(ceilingFan); }
+void ComputerController::ButtonCHAIR() { showPage(chairPanel); }
+void ComputerController::ButtonFAN() { showPage(fanPanel); }
+void ComputerController::ButtonGAMECONSOLE() { showPage(gameConsole); }
+void ComputerController::ButtonHEADSET() { showPage(headsetPanel); }
+void ComputerController::ButtonKEYBOARD() { showPage(keyboardPanel); }
+void ComputerController::ButtonMouse() { showPage(mousePanel); }
+void ComputerController::ButtonNOTEBOOK() { showPage(notebookPanel); }
+void ComputerController::ButtonMONITOR() { showPage(monitorPanel); }
+void ComputerController::ButtonTable() { showPage(tablePanel); }
+void ComputerController::ButtonTVLCD() { showPage(tvPanel); }
+void ComputerController::ButtonPOSTER() { showPage(posterPanel); }
+
+void ComputerController::ShutdownComputer() {
+    if (computerCameraZoom) {
+        computerCameraZoom->Shutdown();
+        if (computerCameraZoom->computerSource) computerCameraZoom->computerSource->setEnabled(false);
+    }
+    clicksfx();
+}
+
+void ComputerController::lockError(std::string_view key) {
+    const auto text = LocalizedText::fromCatalog(engine().texts(), key).select(engine().prefs());
+    if (text && ErrorManager::Instance) ErrorManager::Instance->GENERATE_ERROR(*text);
+}
+
+void ComputerController::KitchenLockError() { lockError(TextKeys::kitchenLocked); }
+void ComputerController::PriceLockError() { lockError(TextKeys::priceLocked); }
+
+} // namespace bl

@@ -1,0 +1,169 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace bl {
+
+class ComputerCameraZoom;
+class GameObject;
+class Label;
+
+// The cafe computer's desktop: opens and closes the application windows, switches the online shop's
+// category pages, keeps the money label and the two status icons up to date, shows the two lock
+// messages and shuts the computer down.
+//
+// Windows hide in one of three ways: most are deactivated; the online shop and the auction window are
+// parked at zamazorClosedPosition and keep running there; the price window is deactivated, and its
+// opening first moves it on screen when it is still active (it starts active, parked, so that its
+// prices are set up when the scene starts). Bringing a window to the front makes it the last sibling.
+class ComputerController : public Component {
+    BL_COMPONENT(ComputerController)
+public:
+    float generalStorePoint = 0; // the cafe's average star rating; the reviews write it, never this class
+    AudioClip buttonClick;
+    ComputerCameraZoom* computerCameraZoom = nullptr;
+    Label* moneyTxt = nullptr;
+
+    GameObject* zamazorPanel = nullptr;
+    GameObject* icDesignPanel = nullptr;
+    GameObject* wallColorsPanel = nullptr;
+    GameObject* wallFloorsPanel = nullptr;
+    GameObject* wallCeilingPanel = nullptr;
+    GameObject* icStore = nullptr;
+    GameObject* billPanel = nullptr;
+    GameObject* computersPanel = nullptr;
+    GameObject* myStorePanel = nullptr;
+    GameObject* coinExchanePanel = nullptr;
+    GameObject* kitchenShop = nullptr;
+    GameObject* priceListShop = nullptr;
+    GameObject* messagesPanel = nullptr;
+    GameObject* orderPanel = nullptr;
+    GameObject* workersPanel = nullptr;
+    GameObject* gamesPanel = nullptr;
+    GameObject* mailPanel = nullptr;
+    GameObject* wallpaperPanel = nullptr;
+    GameObject* scratchPanel = nullptr;
+    GameObject* sellItemPanel = nullptr;
+    GameObject* deepwwPanel = nullptr;
+    GameObject* tutorialPanel = nullptr;
+    GameObject* casePanel = nullptr;
+    GameObject* shopPanel = nullptr;
+
+    Vec3 zamazorClosedPosition{};  // where a parked window waits, off screen
+    Vec3 zamazorOpeningPosition{}; // where an opened window stands
+
+    GameObject* protectOBJ = nullptr; // hacker protection is running
+    GameObject* adBlockOBJ = nullptr; // pop-up blocking is running
+
+    std::vector<GameObject*> allZamazorPanel; // every category page of the online shop
+
+    GameObject* airConditioner = nullptr;
+    GameObject* arcadeMachines = nullptr;
+    GameObject* computerCases = nullptr;
+    GameObject* ceilingFan = nullptr;
+    GameObject* chairPanel = nullptr;
+    GameObject* fanPanel = nullptr;
+    GameObject* gameConsole = nullptr;
+    GameObject* headsetPanel = nullptr;
+    GameObject* keyboardPanel = nullptr;
+    GameObject* mousePanel = nullptr;
+    GameObject* notebookPanel = nullptr;
+    GameObject* monitorPanel = nullptr; // listed to the scene as "monitörPanel"
+    GameObject* tablePanel = nullptr;
+    GameObject* tvPanel = nullptr;
+    GameObject* posterPanel = nullptr;
+
+    // The bill and review badges, hidden when their windows open. They stand here until the bill and
+    // review managers that light them exist.
+    GameObject* billNotification = nullptr;
+    GameObject* commentNotification = nullptr;
+
+    void update() override;
+
+    // Window buttons.
+    void ZamazonButton();
+    void CloseZamazonButton();
+    void icDesignButton();
+    void icDesignCLOSEButton();
+    void icDesignWALLOPENBUTTON();
+    void icDesignFLOOROPEN();
+    void CeilingOPEN();
+    void OpenICstore();
+    void CloseICstore();
+    void BillOpen();
+    void BillClose();
+    void OpenComputerPanel();
+    void CloseComputerPanel();
+    void MyStoreOpen();
+    void MyStoreClose();
+    void CoinExchangeOpen();
+    void CoinExchangeClose();
+    void KitchenOpen();
+    void KitchenClose();
+    void PriceOpen();
+    void PriceClose();
+    void MessageOpen();
+    void MessageClose();
+    void OrderOpen();
+    void OrderClose();
+    void WorkersOpen();
+    void WorkersClose();
+    void GamesOpen();
+    void GamesClose();
+    void MailOpen();
+    void MailClose();
+    void WallpaperOpen();
+    void WallpaperClose();
+    void ScratchOpen();
+    void ScratchClose();
+    void SellItemOpen();
+    void SellItemClose();
+    void DeepOpen();
+    void DeepClose();
+    void TutorialOpen();
+    void TutorialClose();
+    void CaseOpen();
+    void CaseClose();
+    void ShopPanelOpen();
+
+    // The shop's category buttons: each hides every page, then shows its own on top.
+    void CloseAllZamazorPanel();
+    void ButtonAIRCONDITIONER();
+    void ButtonARCADEMACHINES();
+    void ButtonCOMPUTERCASES();
+    void ButtonCEILINGFAN();
+    void ButtonCHAIR();
+    void ButtonFAN();
+    void ButtonGAMECONSOLE();
+    void ButtonHEADSET();
+    void ButtonKEYBOARD();
+    void ButtonMouse();
+    void ButtonNOTEBOOK();
+    void ButtonMONITOR();
+    void ButtonTable();
+    void ButtonTVLCD();
+    void ButtonPOSTER();
+
+    void ShutdownComputer();
+    void KitchenLockError();
+    void PriceLockError();
+
+    // The desktop's click sound.
+    void clicksfx();
+
+private:
+    // Activates the window if needed and, when asked, brings it to the front.
+    static void open(GameObject* window, bool front);
+    static void close(GameObject* window);
+    static void moveTo(GameObject* window, Vec3 position);
+    // Hides every page, then shows `page` on top of its siblings.
+    void showPage(GameObject* page);
+    // The lock message under `key` in the player's language, through the error box.
+    void lockError(std::string_view key);
+};
+
+} // namespace bl

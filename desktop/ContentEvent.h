@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class Animator;
+
+// Unfolds an icon or card while the pointer is over it: the animator's bool "open" follows the pointer.
+class ContentEvent : public Component {
+    BL_COMPONENT(ContentEvent)
+public:
+    Animator* anim = nullptr;
+
+    void onPointerEnter() override;
+    void onPointerExit() override;
+};
+
+} // namespace bl

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+
+// The error box's close button.
+class ErrorPanel : public Component {
+    BL_COMPONENT(ErrorPanel)
+public:
+    GameObject* errorPanel = nullptr; // the box to hide
+
+    void CloseButton();
+};
+
+} // namespace bl

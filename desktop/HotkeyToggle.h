@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+
+// The H key shows and hides an object: the first press hides it, the next shows it again.
+class HotkeyToggle : public Component {
+    BL_COMPONENT(HotkeyToggle)
+public:
+    GameObject* _go = nullptr;
+    bool _enabled = true;
+
+    void update() override;
+};
+
+} // namespace bl

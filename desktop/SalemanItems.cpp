@@ -1,0 +1,12 @@
+#include "desktop/SalemanItems.h"
+
+#include "desktop/CheapItems.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(SalemanItems)
+
+void SalemanItems::describe(TypeBuilder<SalemanItems>& t) { t.field("Items", &SalemanItems::Items); }
+
+} // namespace bl

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class CheapItems;
+
+// One shelf of the second-hand stand: offers of which one at a time is on show.
+class SalemanItems : public Component {
+    BL_COMPONENT(SalemanItems)
+public:
+    std::vector<CheapItems*> Items;
+};
+
+} // namespace bl

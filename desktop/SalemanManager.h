@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class SalemanItems;
+
+// The second-hand stand's daily draw: of each of the four shelves one offer is on show, chosen anew
+// at creation and each morning. An offer bought during the day stays away until the next draw.
+class SalemanManager : public Component {
+    BL_COMPONENT(SalemanManager)
+public:
+    static inline SalemanManager* Instance = nullptr;
+
+    SalemanItems* itemList1 = nullptr;
+    SalemanItems* itemList2 = nullptr;
+    SalemanItems* itemList3 = nullptr;
+    SalemanItems* itemList4 = nullptr;
+
+    // Hides every offer, then shows one offer of each shelf drawn uniformly (the same as yesterday's
+    // is allowed).
+    void OpenNewItems();
+
+    void awake() override;
+    ~SalemanManager() override;
+};
+
+} // namespace bl

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class Label;
+
+// The online shop window: keeps the window's money label on the cash, in whole units.
+class shop : public Component {
+    BL_COMPONENT(shop)
+public:
+    Label* moneyTxt = nullptr;
+
+    void update() override;
+};
+
+} // namespace bl

@@ -1,0 +1,11 @@
+#include "equipment/Chair.h"
+
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(Chair)
+
+void Chair::describe(TypeBuilder<Chair>& t) { t.field("sitTransform", &Chair::sitTransform); }
+
+} // namespace bl

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+
+// A chair item: where on it a seated customer is put.
+class Chair : public Component {
+    BL_COMPONENT(Chair)
+public:
+    GameObject* sitTransform = nullptr;
+};
+
+} // namespace bl

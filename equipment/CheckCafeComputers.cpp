@@ -1,0 +1,79 @@
+#include "equipment/CheckCafeComputers.h"
+
+#include <algorithm>
+
+#include "equipment/ArcadeMachine.h"
+#include "equipment/ArcadeNameSetter.h"
+#include "equipment/GameConsoleNameSetter.h"
+#include "equipment/TableController.h"
+#include "equipment/TableNameSetter.h"
+#include "platform/TypeBuilder.h"
+#include "platform/TypeInfo.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(CheckCafeComputers)
+
+void CheckCafeComputers::describe(TypeBuilder<CheckCafeComputers>& t) {
+    t.field("pc", &CheckCafeComputers::pc);
+    t.field("arcadeMachine", &CheckCafeComputers::arcadeMachine);
+    t.field("gameConsole", &CheckCafeComputers::gameConsole);
+    t.field("totalReadyCount", &CheckCafeComputers::totalReadyCount);
+    t.field("pcOpen", &CheckCafeComputers::pcOpen);
+    t.field("arcadeMachineOpen", &CheckCafeComputers::arcadeMachineOpen);
+    t.field("gameConsoleOpen", &CheckCafeComputers::gameConsoleOpen);
+    t.operation("CHECKCAFESTATUS", &CheckCafeComputers::CHECKCAFESTATUS);
+}
+
+namespace {
+
+bool readsTrue(const Component& c, const TypeInfo& type, std::string_view field) {
+    const FieldInfo* f = type.field(field);
+    if (!f) return false;
+    const Value v = f->get(c);
+    return v.isBool() && std::get<bool>(v.data);
+}
+
+// A console corner is free when the seat component on its object is ready for use and not reserved.
+// The corners are known by their objects, so their seat is found by those two fields.
+bool cornerFree(const GameObject* corner) {
+    if (!corner) return false;
+    for (const auto& c : corner->components()) {
+        const TypeInfo* type = c->typeInfo();
+        if (!type || c->destroyed() || !type->field("readyForUse") || !type->field("reserved")) continue;
+        return readsTrue(*c, *type, "readyForUse") && !readsTrue(*c, *type, "reserved");
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckCafeComputers::awake() { Instance = this; }
+
+void CheckCafeComputers::start() {
+    // The scene normally wires the three lists; the managers' instances stand in where it did not.
+    if (!pc) pc = TableNameSetter::Instance;
+    if (!arcadeMachine) arcadeMachine = ArcadeNameSetter::Instance;
+    if (!gameConsole) gameConsole = GameConsoleNameSetter::Instance;
+}
+
+CheckCafeComputers::~CheckCafeComputers() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CheckCafeComputers::CHECKCAFESTATUS() {
+    pcOpen = pc && std::any_of(pc->readyTables.begin(), pc->readyTables.end(), [](const TableController* t) {
+        return t && t->readyForUse && !t->reserved;
+    });
+    arcadeMachineOpen = arcadeMachine &&
+                        std::any_of(arcadeMachine->readyArcades.begin(), arcadeMachine->readyArcades.end(),
+                                    [](const ArcadeMachine* a) { return a && a->readyToUse && a->useable; });
+    gameConsoleOpen = gameConsole && std::any_of(gameConsole->readyTables.begin(), gameConsole->readyTables.end(),
+                                                 cornerFree);
+    totalReadyCount = 0;
+    if (gameConsole) totalReadyCount += static_cast<int>(gameConsole->readyTables.size());
+    if (arcadeMachine) totalReadyCount += static_cast<int>(arcadeMachine->readyArcades.size());
+    if (pc) totalReadyCount += static_cast<int>(pc->readyTables.size());
+}
+
+} // namespace bl

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class Computers;
+class GameObject;
+class TableController;
+class Template;
+
+// Creates each seat's row in the cafe computer's list of seats.
+class ComputerGenerator : public Component {
+    BL_COMPONENT(ComputerGenerator)
+public:
+    static inline ComputerGenerator* Instance = nullptr;
+
+    const Template* computerEntry = nullptr; // one row
+    GameObject* spawnPos = nullptr;          // the list's container; its layout arranges the rows
+
+    // A row named `name` for the table, which keeps it as its myComputer.
+    void Generate(std::string name, TableController* table);
+
+    void awake() override;
+    ~ComputerGenerator() override;
+
+private:
+    Computers* spawnEntry(const std::string& name);
+};
+
+} // namespace bl

@@ -1,0 +1,19 @@
+#include "equipment/GameConsoleNameSetter.h"
+
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(GameConsoleNameSetter)
+
+void GameConsoleNameSetter::describe(TypeBuilder<GameConsoleNameSetter>& t) {
+    t.field("readyTables", &GameConsoleNameSetter::readyTables);
+}
+
+void GameConsoleNameSetter::awake() { Instance = this; }
+
+GameConsoleNameSetter::~GameConsoleNameSetter() {
+    if (Instance == this) Instance = nullptr;
+}
+
+} // namespace bl

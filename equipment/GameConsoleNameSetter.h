@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class GameObject;
+
+// The console corners standing ready for customers, by their objects.
+class GameConsoleNameSetter : public Component {
+    BL_COMPONENT(GameConsoleNameSetter)
+public:
+    static inline GameConsoleNameSetter* Instance = nullptr;
+
+    std::vector<GameObject*> readyTables;
+
+    void awake() override;
+    ~GameConsoleNameSetter() override;
+};
+
+} // namespace bl

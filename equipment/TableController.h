@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bl {
+
+class Civil;
+class Computers;
+class GameObject;
+class HelperCanvas;
+class Image;
+class ItemName;
+class SaveManager;
+
+// A table item as a customer's computer place. It recognises the parts the player sets on it (a
+// desktop set or a notebook, a fan and a headset, and a chair in its chair volume), shows a panel
+// of ticks and crosses over itself, and is ready, rated and listed while a set is complete and all
+// its parts are still in the world. It also shows and receives the food its customer waits for.
+class TableController : public Component {
+    BL_COMPONENT(TableController)
+public:
+    GameObject* objhelperCanvas = nullptr;
+    ItemName* itemName = nullptr; // the table's own identity
+    HelperCanvas* helperCanvas = nullptr;
+    GameObject* player = nullptr;
+    Computers* myComputer = nullptr; // the table's row on the cafe computer
+
+    // The recognised parts and their names; a part is forgotten by its name.
+    ItemName *computerCase = nullptr, *screen = nullptr, *mouse = nullptr, *keyboard = nullptr, *chair = nullptr,
+             *notebook = nullptr, *table = nullptr, *fan = nullptr, *headset = nullptr;
+    std::string computerCaseName, screenName, mouseName, keyboardName, chairName, notebookName, tableName, fanName,
+        headsetName;
+
+    float computerStars = 0; // 0: still to be computed
+    float dist = 0;          // to the player, as of the last frame
+    bool readyForUse = false;
+    std::string computerName; // the base name on the template, the full name once the table appeared
+    bool tableSpawn = false;  // named
+    bool reserved = false;    // claimed by a customer
+    float deliveredPrice = 0;
+    std::string neededItems; // the food the customer waits for; empty for none
+    Image* neededImg = nullptr;
+    GameObject* neededObj = nullptr;
+    Civil* myCivil = nullptr;
+    bool laptopSetup = false;
+    SaveManager* saveManager = nullptr;
+
+    static constexpr float panelDistance = 3.0f;
+    static constexpr double foodDespawnDelay = 2.0;
+
+    void onEnable() override;
+    void start() override;
+    void update() override;
+    void onDisable() override;
+    void onCollisionEnter(const Collision& collision) override;
+    // An item stopped touching the table: a part of the table that leaves is forgotten.
+    void onCollisionExit(const Collision& collision) override;
+
+private:
+    void appear();
+    void takeOwnIdentity();
+    bool loading() const;
+    void recognisePart(ItemName& item);
+    void receiveFood(ItemName& food);
+    void showNeededFood();
+    void showPanelContents();
+    void forgetInactiveParts();
+    void partLeft(const ItemName& item);
+    void updateReadiness();
+    bool tableInUse() const;
+};
+
+} // namespace bl

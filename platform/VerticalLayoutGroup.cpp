@@ -1,0 +1,68 @@
+#include "platform/VerticalLayoutGroup.h"
+
+#include "platform/GameObject.h"
+#include "platform/TypeBuilder.h"
+
+namespace bl {
+namespace {
+
+// The widget that stands for a child in the stack: the first one on its object.
+const Widget* layoutWidget(const Transform& child) {
+    const GameObject& o = child.gameObject();
+    if (o.destroyed() || !o.activeSelf()) return nullptr;
+    return o.getComponent<Widget>();
+}
+
+float ownHeight(const Widget& w, const Widget::Rect& container) {
+    return (w.anchorMax.y - w.anchorMin.y) * container.height + w.size.y;
+}
+
+} // namespace
+
+BL_DEFINE_TYPE(VerticalLayoutGroup)
+
+void VerticalLayoutGroup::describe(TypeBuilder<VerticalLayoutGroup>& t) {
+    t.field("spacing", &VerticalLayoutGroup::spacing);
+    t.field("paddingLeft", &VerticalLayoutGroup::paddingLeft);
+    t.field("paddingRight", &VerticalLayoutGroup::paddingRight);
+    t.field("paddingTop", &VerticalLayoutGroup::paddingTop);
+    t.field("paddingBottom", &VerticalLayoutGroup::paddingBottom);
+    t.field("controlChildWidth", &VerticalLayoutGroup::controlChildWidth);
+}
+
+Widget::Rect VerticalLayoutGroup::placeChild(const Widget& child, Widget::Rect container) const {
+    float y = container.y + paddingTop;
+    for (const Transform* sibling : transform().children()) {
+        const Widget* w = layoutWidget(*sibling);
+        if (!w) continue;
+        if (w == &child) break;
+        y += ownHeight(*w, container) + spacing;
+    }
+    Widget::Rect r;
+    r.y = y;
+    r.height = ownHeight(child, container);
+    if (controlChildWidth) {
+        r.x = container.x + paddingLeft;
+        r.width = container.width - paddingLeft - paddingRight;
+    } else {
+        r.width = (child.anchorMax.x - child.anchorMin.x) * container.width + child.size.x;
+        const float centre = container.x + (child.anchorMin.x + child.anchorMax.x) * 0.5f * container.width +
+                             child.offsetPosition.x;
+        r.x = centre - r.width * 0.5f;
+    }
+    return r;
+}
+
+float VerticalLayoutGroup::contentHeight(Widget::Rect container) const {
+    float h = paddingTop + paddingBottom;
+    int n = 0;
+    for (const Transform* child : transform().children())
+        if (const Widget* w = layoutWidget(*child)) {
+            h += ownHeight(*w, container);
+            ++n;
+        }
+    if (n > 1) h += spacing * static_cast<float>(n - 1);
+    return h;
+}
+
+} // namespace bl

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+
+namespace bl {
+
+class EnterComputerManager;
+
+// The callbacks of the seating and stand-up animation, called by name from its events: the sounds
+// of sitting down at the desk, and the hand-over to the next camera when a move is over.
+class ComputerAnimCamera : public Component {
+    BL_COMPONENT(ComputerAnimCamera)
+public:
+    EnterComputerManager* enterComputerManager = nullptr;
+    AudioClip chair;
+    AudioClip keyboard;
+    AudioClip mouse;
+
+    void ChairSFX();
+    void KeyboardSFX();
+    void MouseSFX();
+    void OpenComputerCamera();
+    void ExitComputerCamera();
+};
+
+} // namespace bl

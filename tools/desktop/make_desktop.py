@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Builds the Desktop tree of the game scene and wires the desktop's managers, in one
+load-modify-write of assets/scenes/game.json. Running it twice gives the same file.
+
+Run from anywhere:  python3 tools/desktop/make_desktop.py
+"""
+import json, pathlib, sys
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / 'tools' / 'catalogue'))
+import make_templates
+F = ROOT / 'assets' / 'scenes' / 'game.json'
+LANGS = ['english', 'spanish', 'portuguese', 'russian', 'german', 'chinese', 'polish', 'french', 'turkish']
+T = {
+ 'shop': ['Online Shop', 'Tienda online', 'Loja online', 'Интернет-магазин', 'Onlineshop', '网上商店', 'Sklep internetowy', 'Boutique en ligne', 'Çevrimiçi Mağaza'],
+ 'design': ['Decoration', 'Decoración', 'Decoração', 'Декор', 'Dekoration', '装饰', 'Dekoracje', 'Décoration', 'Dekorasyon'],
+ 'walls': ['Wall Colours', 'Colores de pared', 'Cores das paredes', 'Цвета стен', 'Wandfarben', '墙面颜色', 'Kolory ścian', 'Couleurs des murs', 'Duvar Renkleri'],
+ 'floors': ['Floors', 'Suelos', 'Pisos', 'Полы', 'Böden', '地板', 'Podłogi', 'Sols', 'Zeminler'],
+ 'ceilings': ['Ceilings', 'Techos', 'Tetos', 'Потолки', 'Decken', '天花板', 'Sufity', 'Plafonds', 'Tavanlar'],
+ 'upgrades': ['Upgrades', 'Mejoras', 'Melhorias', 'Улучшения', 'Ausbau', '升级', 'Ulepszenia', 'Améliorations', 'Geliştirmeler'],
+ 'bills': ['Bills', 'Facturas', 'Contas', 'Счета', 'Rechnungen', '账单', 'Rachunki', 'Factures', 'Faturalar'],
+ 'computers': ['Computers', 'Ordenadores', 'Computadores', 'Компьютеры', 'Computer', '电脑', 'Komputery', 'Ordinateurs', 'Bilgisayarlar'],
+ 'mystore': ['My Cafe', 'Mi café', 'Meu café', 'Моё кафе', 'Mein Café', '我的网吧', 'Moja kawiarenka', 'Mon café', 'Kafem'],
+ 'crypto': ['Crypto Exchange', 'Criptocambio', 'Câmbio cripto', 'Криптобиржа', 'Kryptobörse', '加密货币交易所', 'Giełda krypto', 'Échange crypto', 'Kripto Borsası'],
+ 'kitchen': ['Kitchen', 'Cocina', 'Cozinha', 'Кухня', 'Küche', '厨房', 'Kuchnia', 'Cuisine', 'Mutfak'],
+ 'prices': ['Prices', 'Precios', 'Preços', 'Цены', 'Preise', '价格', 'Ceny', 'Prix', 'Fiyatlar'],
+ 'messages': ['Messages', 'Mensajes', 'Mensagens', 'Сообщения', 'Nachrichten', '消息', 'Wiadomości', 'Messages', 'Mesajlar'],
+ 'orders': ['Orders', 'Pedidos', 'Pedidos', 'Заказы', 'Bestellungen', '订单', 'Zamówienia', 'Commandes', 'Siparişler'],
+ 'staff': ['Staff', 'Personal', 'Funcionários', 'Персонал', 'Personal', '员工', 'Personel', 'Personnel', 'Personel'],
+ 'games': ['Games', 'Juegos', 'Jogos', 'Игры', 'Spiele', '游戏', 'Gry', 'Jeux', 'Oyunlar'],
+ 'mail': ['Mail', 'Correo', 'Correio', 'Почта', 'Post', '邮件', 'Poczta', 'Courrier', 'Posta'],
+ 'wallpapers': ['Wallpapers', 'Fondos', 'Papéis de parede', 'Обои', 'Hintergründe', '壁纸', 'Tapety', "Fonds d'écran", 'Duvar Kâğıtları'],
+ 'scratch': ['Scratch Cards', 'Rasca y gana', 'Raspadinhas', 'Лотерея', 'Rubbellose', '刮刮卡', 'Zdrapki', 'Cartes à gratter', 'Kazı Kazan'],
+ 'auctions': ['Auctions', 'Subastas', 'Leilões', 'Аукционы', 'Auktionen', '拍卖', 'Aukcje', 'Enchères', 'Açık Artırma'],
+ 'darkweb': ['Dark Web', 'Web oscura', 'Web obscura', 'Даркнет', 'Darknet', '暗网', 'Dark Web', 'Dark Web', 'Karanlık Ağ'],
+ 'tutorial': ['Tutorial', 'Tutorial', 'Tutorial', 'Обучение', 'Anleitung', '教程', 'Samouczek', 'Tutoriel', 'Eğitim'],
+ 'cases': ['Cases', 'Cajas', 'Caixas', 'Кейсы', 'Kisten', '箱子', 'Skrzynki', 'Caisses', 'Kasalar'],
+ 'market': ['Market', 'Mercado', 'Mercado', 'Рынок', 'Markt', '市场', 'Targ', 'Marché', 'Pazar'],
+ 'shutdown': ['Shut Down', 'Apagar', 'Desligar', 'Выключить', 'Herunterfahren', '关机', 'Wyłącz', 'Éteindre', 'Kapat'],
+ 'error': ['Error', 'Error', 'Erro', 'Ошибка', 'Fehler', '错误', 'Błąd', 'Erreur', 'Hata'],
+ 'close': ['Close', 'Cerrar', 'Fechar', 'Закрыть', 'Schließen', '关闭', 'Zamknij', 'Fermer', 'Kapat'],
+ 'hotkey': ['Press H to hide this note', 'Pulsa H para ocultar esta nota', 'Pressione H para ocultar esta nota', 'Нажмите H, чтобы скрыть подсказку', 'Drücke H, um diesen Hinweis auszublenden', '按 H 隐藏此提示', 'Naciśnij H, aby ukryć tę notatkę', 'Appuyez sur H pour masquer cette note', 'Bu notu gizlemek için H\'ye bas'],
+ 'locked': ['Locked', 'Bloqueado', 'Bloqueado', 'Заблокировано', 'Gesperrt', '已锁定', 'Zablokowane', 'Verrouillé', 'Kilitli'],
+ # the shop's categories
+ 'c_ac': ['Air Conditioners', 'Aires acondicionados', 'Ar-condicionados', 'Кондиционеры', 'Klimaanlagen', '空调', 'Klimatyzatory', 'Climatiseurs', 'Klimalar'],
+ 'c_arcade': ['Arcade Machines', 'Recreativas', 'Fliperamas', 'Игровые автоматы', 'Spielautomaten', '街机', 'Automaty', "Bornes d'arcade", 'Atari Makineleri'],
+ 'c_cases': ['Computer Cases', 'Torres', 'Gabinetes', 'Корпуса', 'Gehäuse', '机箱', 'Obudowy', 'Boîtiers', 'Bilgisayar Kasaları'],
+ 'c_cfan': ['Ceiling Fans', 'Ventiladores de techo', 'Ventiladores de teto', 'Потолочные вентиляторы', 'Deckenventilatoren', '吊扇', 'Wentylatory sufitowe', 'Ventilateurs de plafond', 'Tavan Vantilatörleri'],
+ 'c_chairs': ['Chairs', 'Sillas', 'Cadeiras', 'Кресла', 'Stühle', '椅子', 'Krzesła', 'Chaises', 'Sandalyeler'],
+ 'c_fans': ['Fans', 'Ventiladores', 'Ventiladores', 'Вентиляторы', 'Ventilatoren', '风扇', 'Wentylatory', 'Ventilateurs', 'Vantilatörler'],
+ 'c_consoles': ['Game Consoles', 'Consolas', 'Consoles', 'Консоли', 'Konsolen', '游戏机', 'Konsole', 'Consoles', 'Oyun Konsolları'],
+ 'c_headsets': ['Headsets', 'Auriculares', 'Headsets', 'Гарнитуры', 'Headsets', '耳机', 'Słuchawki', 'Casques', 'Kulaklıklar'],
+ 'c_keyboards': ['Keyboards', 'Teclados', 'Teclados', 'Клавиатуры', 'Tastaturen', '键盘', 'Klawiatury', 'Claviers', 'Klavyeler'],
+ 'c_mice': ['Mice', 'Ratones', 'Mouses', 'Мыши', 'Mäuse', '鼠标', 'Myszki', 'Souris', 'Fareler'],
+ 'c_notebooks': ['Notebooks', 'Portátiles', 'Notebooks', 'Ноутбуки', 'Notebooks', '笔记本电脑', 'Laptopy', 'Portables', 'Dizüstüler'],
+ 'c_monitors': ['Monitors', 'Monitores', 'Monitores', 'Мониторы', 'Monitore', '显示器', 'Monitory', 'Écrans', 'Monitörler'],
+ 'c_tables': ['Tables', 'Mesas', 'Mesas', 'Столы', 'Tische', '桌子', 'Stoły', 'Tables', 'Masalar'],
+ 'c_tvs': ['TVs', 'Televisores', 'TVs', 'Телевизоры', 'Fernseher', '电视', 'Telewizory', 'Téléviseurs', 'Televizyonlar'],
+ 'c_posters': ['Posters', 'Pósteres', 'Pôsteres', 'Постеры', 'Poster', '海报', 'Plakaty', 'Affiches', 'Posterler'],
+}
+for k, v in T.items():
+    assert len(v) == 9, k
+
+CLOSED = [4000, 0, 0]
+OPENING = [0, 10, 0]
+
+def ref(p): return {'ref': p}
+def bind(method, target='Desktop', component='ComputerController'):
+    return [{'target': ref(target), 'component': component, 'method': method}]
+
+def label(name, key, size, offset, font=16, anchor=(0.5, 0.5), align=4, color=None, active=True):
+    comp = {'type': 'Label', 'raycastTarget': False, 'text': T[key][0], 'fontSize': font, 'alignment': align,
+            'anchorMin': [anchor[0], anchor[1], 0], 'anchorMax': [anchor[0], anchor[1], 0],
+            'offsetPosition': [offset[0], offset[1], 0], 'size': [size[0], size[1], 0]}
+    if color: comp['color'] = color
+    tr = {'type': 'TxtTranslator', 'txt': ref('./')}
+    for lang, text in zip(LANGS, T[key]): tr[lang] = text
+    o = {'name': name, 'components': [comp, tr]}
+    if not active: o['active'] = False
+    return o
+
+def button(name, offset, size, onclick, anchor=(0, 0), color=(0.9, 0.9, 0.95, 1), children=(), extra=()):
+    return {'name': name, 'components': [
+        {'type': 'Button', 'anchorMin': [anchor[0], anchor[1], 0], 'anchorMax': [anchor[0], anchor[1], 0],
+         'offsetPosition': [offset[0], offset[1], 0], 'size': [size[0], size[1], 0], 'color': list(color),
+         'onClick': onclick},
+        {'type': 'ButtonHoverForCursor'}, *extra], 'children': list(children)}
+
+def badge(active=False):
+    return {'name': 'Badge', 'active': active, 'components': [
+        {'type': 'Image', 'raycastTarget': False, 'sprite': 'badge', 'offsetPosition': [32, -32, 0], 'size': [22, 22, 0],
+         'color': [0.9, 0.1, 0.1, 1]}]}
+
+def close_button(handler, target='Desktop', component='ComputerController'):
+    # The window's top right corner.
+    return button('CloseButton', (-22, 22), (32, 32), bind(handler, target, component), anchor=(1, 0),
+                  color=(0.8, 0.2, 0.2, 1),
+                  children=[label('Label', 'close', (80, 16), (0, 26), font=10)])
+
+def title(key):
+    return label('Title', key, (600, 36), (0, 24), font=22, anchor=(0.5, 0), color=[0.12, 0.12, 0.14, 1])
+
+def window(name, key, close=None, active=False, parked=False, children=()):
+    o = {'name': name, 'components': [
+        {'type': 'Panel', 'offsetPosition': list(CLOSED if parked else OPENING), 'size': [900, 560, 0],
+         'color': [0.95, 0.95, 0.97, 1]}],
+         'children': [title(key)] + ([close_button(close)] if close else []) + list(children)}
+    if parked: o['position'] = list(CLOSED)
+    if not active: o['active'] = False
+    return o
+
+def entry_list():
+    return {'name': 'List', 'components': [
+        {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 30, 0],
+         'size': [-40, -110, 0], 'color': [1, 1, 1, 1]},
+        {'type': 'Mask'},
+        {'type': 'VerticalLayoutGroup', 'spacing': 6, 'paddingTop': 6, 'paddingLeft': 6, 'paddingRight': 6,
+         'paddingBottom': 6}]}
+
+# The icons, in the grid order: (object, label key, open handler, has badge)
+ICONS = [
+    ('ZamazorIcon', 'shop', 'ZamazonButton', False), ('DesignIcon', 'design', 'icDesignButton', False),
+    ('UpgradesIcon', 'upgrades', 'OpenICstore', False), ('BillIcon', 'bills', 'BillOpen', True),
+    ('ComputersIcon', 'computers', 'OpenComputerPanel', False), ('MyStoreIcon', 'mystore', 'MyStoreOpen', True),
+    ('CoinExchangeIcon', 'crypto', 'CoinExchangeOpen', False), ('KitchenIcon', 'kitchen', 'KitchenOpen', False),
+    ('PriceIcon', 'prices', 'PriceOpen', False), ('MessageIcon', 'messages', 'MessageOpen', True),
+    ('OrderIcon', 'orders', 'OrderOpen', False), ('WorkersIcon', 'staff', 'WorkersOpen', False),
+    ('GamesIcon', 'games', 'GamesOpen', False), ('MailIcon', 'mail', 'MailOpen', True),
+    ('WallpaperIcon', 'wallpapers', 'WallpaperOpen', False), ('ScratchIcon', 'scratch', 'ScratchOpen', False),
+    ('SellItemIcon', 'auctions', 'SellItemOpen', True), ('DeepIcon', 'darkweb', 'DeepOpen', False),
+    ('TutorialIcon', 'tutorial', 'TutorialOpen', False), ('CaseIcon', 'cases', 'CaseOpen', False),
+    ('ShopIcon', 'market', 'ShopPanelOpen', False),
+]
+
+def icons():
+    out = []
+    for i, (name, key, handler, has_badge) in enumerate(ICONS):
+        col, row = divmod(i, 7)
+        kids = [label('Label', key, (104, 22), (0, 48), font=13, color=[1, 1, 1, 1])]
+        if has_badge: kids.append(badge())
+        out.append(button(name, (60 + col * 116, 56 + row * 96), (64, 64), bind(handler), children=kids))
+    return out
+
+# The shop's category buttons along the top of the shop window.
+CATEGORIES = [('ButtonAIRCONDITIONER', 'c_ac'), ('ButtonARCADEMACHINES', 'c_arcade'), ('ButtonCOMPUTERCASES', 'c_cases'),
+              ('ButtonCEILINGFAN', 'c_cfan'), ('ButtonCHAIR', 'c_chairs'), ('ButtonFAN', 'c_fans'),
+              ('ButtonGAMECONSOLE', 'c_consoles'), ('ButtonHEADSET', 'c_headsets'), ('ButtonKEYBOARD', 'c_keyboards'),
+              ('ButtonMouse', 'c_mice'), ('ButtonNOTEBOOK', 'c_notebooks'), ('ButtonMONITOR', 'c_monitors'),
+              ('ButtonTable', 'c_tables'), ('ButtonTVLCD', 'c_tvs'), ('ButtonPOSTER', 'c_posters')]
+
+def category_bar():
+    kids = []
+    for i, (handler, key) in enumerate(CATEGORIES):
+        kids.append(button(handler, (30 + i * 58, 18), (56, 32),
+                           bind(handler), color=(0.82, 0.85, 0.92, 1),
+                           children=[label('Label', key, (56, 32), (0, 0), font=9, color=[0.1, 0.1, 0.2, 1])]))
+    return {'name': 'CategoryBar', 'components': [
+        {'type': 'Panel', 'anchorMin': [0.5, 0, 0], 'anchorMax': [0.5, 0, 0], 'offsetPosition': [0, 68, 0],
+         'size': [880, 36, 0], 'color': [0.9, 0.9, 0.94, 1]}], 'children': kids}
+
+def fullscreen(name, color, active=True, extra=()):
+    o = {'name': name, 'components': [
+        {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'size': [0, 0, 0], 'color': color}, *extra]}
+    if not active: o['active'] = False
+    return o
+
+PAGES = ['airConditioner', 'arcadeMachines', 'computerCases', 'ceilingFan', 'chairPanel', 'fanPanel', 'gameConsole',
+         'headsetPanel', 'keyboardPanel', 'mousePanel', 'notebookPanel', 'monitörPanel', 'tablePanel', 'tvPanel',
+         'posterPanel']
+WINDOWS = ['zamazorPanel', 'icDesignPanel', 'wallColorsPanel', 'wallFloorsPanel', 'wallCeilingPanel', 'icStore',
+           'billPanel', 'computersPanel', 'myStorePanel', 'coinExchanePanel', 'kitchenShop', 'priceListShop',
+           'messagesPanel', 'orderPanel', 'workersPanel', 'gamesPanel', 'mailPanel', 'wallpaperPanel', 'scratchPanel',
+           'sellItemPanel', 'deepwwPanel', 'tutorialPanel', 'casePanel', 'shopPanel']
+
+def windows():
+    ws = {}
+    ws['zamazorPanel'] = {'template': 'shopWindow', 'name': 'zamazorPanel', 'position': list(CLOSED),
+                          'set': {'Panel.offsetPosition': list(CLOSED)},
+                          'children': [title('shop'), close_button('CloseZamazonButton'), category_bar()]}
+    ws['icDesignPanel'] = window('icDesignPanel', 'design', 'icDesignCLOSEButton', children=[
+        button(n, (-200 + i * 200, 0), (180, 120), bind(h), anchor=(0.5, 0.5), color=(0.85, 0.88, 0.95, 1),
+               children=[label('Label', k, (180, 30), (0, 0), font=18, color=[0.1, 0.1, 0.2, 1])])
+        for i, (n, h, k) in enumerate([('WallColorsButton', 'icDesignWALLOPENBUTTON', 'walls'),
+                                       ('FloorsButton', 'icDesignFLOOROPEN', 'floors'),
+                                       ('CeilingsButton', 'CeilingOPEN', 'ceilings')])])
+    ws['wallColorsPanel'] = window('wallColorsPanel', 'walls')
+    ws['wallFloorsPanel'] = window('wallFloorsPanel', 'floors')
+    ws['wallCeilingPanel'] = window('wallCeilingPanel', 'ceilings')
+    ws['icStore'] = window('icStore', 'upgrades', 'CloseICstore')
+    ws['billPanel'] = window('billPanel', 'bills', 'BillClose')
+    ws['computersPanel'] = {'template': 'computersWindow', 'name': 'computersPanel', 'active': False,
+                            'set': {'Panel.offsetPosition': list(OPENING)},
+                            'children': [close_button('CloseComputerPanel')]}
+    ws['myStorePanel'] = window('myStorePanel', 'mystore', 'MyStoreClose')
+    ws['coinExchanePanel'] = window('coinExchanePanel', 'crypto', 'CoinExchangeClose')
+    # The cover over the kitchen's controls stays until a chef is hired and the kitchen rented.
+    ws['kitchenShop'] = window('kitchenShop', 'kitchen', 'KitchenClose', children=[
+        {'name': 'kitchenLock', 'components': [
+            {'type': 'Button', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 30, 0],
+             'size': [-40, -110, 0], 'color': [0.2, 0.2, 0.25, 0.85], 'onClick': bind('KitchenLockError')}],
+         'children': [label('Label', 'locked', (300, 40), (0, 0), font=24, color=[1, 1, 1, 1])]}])
+    ws['priceListShop'] = {'template': 'priceWindow', 'name': 'priceListShop', 'position': list(CLOSED),
+                           'set': {'Panel.offsetPosition': list(CLOSED),
+                                   'cafePriceLock:Button.onClick': bind('PriceLockError')},
+                           'children': [close_button('PriceClose')]}
+    ws['messagesPanel'] = window('messagesPanel', 'messages', 'MessageClose', children=[entry_list()])
+    ws['orderPanel'] = window('orderPanel', 'orders', 'OrderClose')
+    ws['workersPanel'] = window('workersPanel', 'staff', 'WorkersClose')
+    ws['gamesPanel'] = window('gamesPanel', 'games', 'GamesClose')
+    ws['mailPanel'] = window('mailPanel', 'mail', 'MailClose', children=[entry_list()])
+    ws['wallpaperPanel'] = window('wallpaperPanel', 'wallpapers', 'WallpaperClose')
+    ws['scratchPanel'] = window('scratchPanel', 'scratch', 'ScratchClose')
+    ws['sellItemPanel'] = window('sellItemPanel', 'auctions', 'SellItemClose', active=True, parked=True)
+    ws['deepwwPanel'] = window('deepwwPanel', 'darkweb', 'DeepClose')
+    ws['tutorialPanel'] = window('tutorialPanel', 'tutorial', 'TutorialClose')
+    ws['casePanel'] = window('casePanel', 'cases', 'CaseClose')
+    ws['shopPanel'] = window('shopPanel', 'market')
+    return [ws[n] for n in WINDOWS]
+
+def status_icon(name, offset, color):
+    return {'name': name, 'active': False, 'components': [
+        {'type': 'Image', 'sprite': name[0].lower() + name[1:], 'anchorMin': [1, 1, 0], 'anchorMax': [1, 1, 0],
+         'offsetPosition': [offset, -20, 0], 'size': [28, 28, 0], 'color': color}]}
+
+def desktop(old):
+    keep = {c['name']: c for c in old['children'] if c['name'] in ('ComputerTime', 'TipBox', 'TipNotice')}
+    controller = {'type': 'ComputerController', 'buttonClick': 'buttonClick',
+                  'computerCameraZoom': ref('Cafe/CafeComputer/ComputerZoom'), 'moneyTxt': ref('Desktop/MoneyLabel')}
+    for w in WINDOWS: controller[w] = ref('Desktop/' + w)
+    controller['zamazorClosedPosition'] = CLOSED
+    controller['zamazorOpeningPosition'] = OPENING
+    controller['protectOBJ'] = ref('Desktop/ProtectIcon')
+    controller['adBlockOBJ'] = ref('Desktop/AdBlockIcon')
+    controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p) for p in PAGES]
+    for p in PAGES: controller[p] = ref('Desktop/zamazorPanel/Pages/' + p)
+    controller['billNotification'] = ref('Desktop/BillIcon/Badge')
+    controller['commentNotification'] = ref('Desktop/MyStoreIcon/Badge')
+    canvas = dict(old['components'][0])
+    canvas['enabled'] = True
+    canvas['targetCamera'] = ref('Cafe/CafeComputer/ComputerCamera')
+    children = [fullscreen('NormalBg', [0.1, 0.3, 0.5, 1], active=False)]
+    children += icons()
+    children.append({'name': 'MoneyLabel', 'components': [
+        {'type': 'Label', 'raycastTarget': False, 'text': '0.0', 'fontSize': 18, 'alignment': 5,
+         'anchorMin': [1, 1, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [-230, -20, 0], 'size': [160, 30, 0],
+         'color': [1, 1, 1, 1]}]})
+    children.append(status_icon('ProtectIcon', -340, [0.2, 0.8, 0.3, 1]))
+    children.append(status_icon('AdBlockIcon', -376, [0.9, 0.6, 0.1, 1]))
+    children.append(keep['ComputerTime'])
+    children.append(label('HotkeyHelp', 'hotkey', (300, 24), (-170, 20), font=13, anchor=(1, 0), align=5,
+                          color=[1, 1, 1, 0.8]))
+    children += windows()
+    children.append({'name': 'ErrorPanel', 'active': False, 'components': [
+        {'type': 'Panel', 'size': [480, 220, 0], 'color': [0.98, 0.92, 0.92, 1]}], 'children': [
+        label('Title', 'error', (300, 32), (0, 22), font=20, anchor=(0.5, 0), color=[0.6, 0.05, 0.05, 1]),
+        {'name': 'Text', 'components': [
+            {'type': 'Label', 'raycastTarget': False, 'text': '', 'fontSize': 16, 'alignment': 4,
+             'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 10, 0], 'size': [-40, -80, 0],
+             'color': [0.1, 0.1, 0.1, 1]}]},
+        button('CloseButton', (-22, 22), (32, 32), bind('CloseButton', 'Desktop/ErrorPanel/CloseButton', 'ErrorPanel'),
+               anchor=(1, 0), color=(0.8, 0.2, 0.2, 1),
+               extra=[{'type': 'ErrorPanel', 'errorPanel': ref('Desktop/ErrorPanel')}],
+               children=[label('Label', 'close', (80, 16), (0, 26), font=10)])]})
+    children.append(button('ShutdownButton', (70, -24), (120, 36), bind('ShutdownComputer'), anchor=(0, 1),
+                           color=(0.75, 0.15, 0.15, 1),
+                           extra=[{'type': 'Animator', 'states': [{'name': 'Folded'}, {'name': 'Unfolded', 'length': 0.2}],
+                                   'transitions': [
+                                       {'from': 'Folded', 'to': 'Unfolded', 'conditions': [{'param': 'open', 'kind': 'true'}]},
+                                       {'from': 'Unfolded', 'to': 'Folded', 'conditions': [{'param': 'open', 'kind': 'false'}]}]},
+                                  {'type': 'ContentEvent', 'anim': ref('./')}],
+                           children=[label('Label', 'shutdown', (120, 36), (0, 0), font=15, color=[1, 1, 1, 1])]))
+    children.append(keep['TipBox'])
+    children.append(keep['TipNotice'])
+    children.append({'name': 'LoadingIcon', 'active': False, 'components': [
+        {'type': 'Image', 'raycastTarget': False, 'sprite': 'loading', 'size': [64, 64, 0], 'color': [1, 1, 1, 1]},
+        {'type': 'RotateBar', 'speed': 180}]})
+    children.append(fullscreen('BlackBg', [0, 0, 0, 1]))
+    return {'name': 'Desktop', 'components': [canvas, old['components'][1], controller,
+                                              {'type': 'HotkeyToggle', '_go': ref('Desktop/HotkeyHelp')}],
+            'children': children}
+
+d = json.load(open(F))
+objs = d['objects']
+i = next(k for k, o in enumerate(objs) if o['name'] == 'Desktop')
+objs[i] = desktop(objs[i])
+managers = next(o for o in objs if o['name'] == 'Managers')
+kids = managers['children']
+for c in kids:
+    for comp in c.get('components', []):
+        if comp['type'] == 'MailManager':
+            comp['messageSpawnParent'] = ref('Desktop/mailPanel/List')
+        if comp['type'] == 'StealItemManager':
+            comp['notification'] = ref('Desktop/SellItemIcon/Badge')
+kids[:] = [c for c in kids if c['name'] not in ('ErrorManager', 'MessageManager')]
+kids.append({'name': 'ErrorManager', 'components': [
+    {'type': 'ErrorManager', 'errorPanel': ref('Desktop/ErrorPanel'), 'errorTxt': ref('Desktop/ErrorPanel/Text')}]})
+kids.append({'name': 'MessageManager', 'components': [
+    {'type': 'AudioSource', 'volume': 1},
+    {'type': 'MessageManager', 'message': {'template': 'message'}, 'messageSpawnParent': ref('Desktop/messagesPanel/List'),
+     'notification': ref('Desktop/MessageIcon/Badge'), 'notificationSource': ref('./')}]})
+F.write_text(make_templates.dump(d, rounded=False), encoding='utf-8')
+print('ok')
