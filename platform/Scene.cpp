@@ -54,7 +54,16 @@ void Scene::activate(GameObject& root) {
 }
 
 void Scene::wake(GameObject& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) refreshLive(*o.components_[i]);
+    // Over a copy: an awake or onDisable may remove a component (at once, outside a frame) or add
+    // one (which is woken as it is added).
+    std::vector<Component*> list;
+    list.reserve(o.components_.size());
+    for (const auto& c : o.components_) list.push_back(c.get());
+    for (Component* c : list) {
+        const bool stillThere = std::any_of(o.components_.begin(), o.components_.end(),
+                                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        if (stillThere) refreshLive(*c);
+    }
 }
 
 void Scene::refreshLive(Component& c) {
@@ -104,7 +113,7 @@ void Scene::setHierarchyActive(GameObject& o, bool parentActive) {
     if (changed && o.live_) {
         if (!now)
             for (auto& c : o.components_) scheduler_.stopRoutines(*c);
-        for (std::size_t i = 0; i < o.components_.size(); ++i) refreshLive(*o.components_[i]);
+        wake(o);
     }
     for (std::size_t i = 0; i < o.transform_.children_.size(); ++i)
         setHierarchyActive(o.transform_.children_[i]->gameObject(), o.activeInHierarchy_);

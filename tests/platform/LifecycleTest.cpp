@@ -1,6 +1,7 @@
 // The frame's phases and the component lifecycle, on small scenes built in code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,24 @@ TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
     EXPECT_EQ(take(), (Lines{"a.start", "b.start", "a.fixed", "b.fixed", "a.update", "b.update", "a.late", "b.late"}));
     frame(0.01); // not enough for a fixed step
     EXPECT_EQ(take(), (Lines{"a.update", "b.update", "a.late", "b.late"}));
+}
+
+// Outside a frame a removed component goes at once; the components after it still wake.
+TEST_F(LifecycleTest, AwakeThatRemovesAnEarlierComponentSkipsNoneOfTheRest) {
+    auto& o = scene.createObject("O");
+    Probe* parts[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = &o.addComponent<Probe>();
+        parts[i]->journal = &journal;
+        parts[i]->label = std::string(1, static_cast<char>('a' + i));
+    }
+    Probe* first = parts[0];
+    parts[1]->onAwake = [&](Probe&) { scene.destroy(*first); };
+    scene.activate(o);
+    const Lines lines = take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "c.awake"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "c.enable"), lines.end());
+    EXPECT_EQ(o.components().size(), 2u);
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
