@@ -64,6 +64,25 @@ bool PathEvaluator::literal(std::string_view text, Value& out) {
     if (text == "false") { out = Value(false); return true; }
     if (text == "null") { out = Value(); return true; }
     if (text.empty()) return false;
+    if (text.front() == '[' && text.back() == ']') {
+        // A vector: [x,y,z] (spaces inside brackets are kept in one word).
+        float xyz[3];
+        std::string_view rest = text.substr(1, text.size() - 2);
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t comma = rest.find(',');
+            if ((comma == std::string_view::npos) != (k == 2)) return false;
+            std::string_view part = rest.substr(0, comma);
+            while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+            while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+            double d{};
+            auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), d);
+            if (part.empty() || ec != std::errc() || end != part.data() + part.size() || !std::isfinite(d)) return false;
+            xyz[k] = static_cast<float>(d);
+            if (comma != std::string_view::npos) rest.remove_prefix(comma + 1);
+        }
+        out = Value(Vec3{xyz[0], xyz[1], xyz[2]});
+        return true;
+    }
     std::int64_t i{};
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
     if (ec == std::errc() && p == text.data() + text.size()) { out = Value(i); return true; }

@@ -1,5 +1,6 @@
 #include "equipment/TableController.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/SaveManager.h"
@@ -194,6 +195,8 @@ void TableController::onCollisionEnter(const Collision& collision) {
     if (collision.otherTag != "obj" || !collision.other) return;
     ItemName* item = collision.other->getComponent<ItemName>();
     if (!item) return;
+    if (std::find(touching_.begin(), touching_.end(), item) == touching_.end()) touching_.push_back(item);
+    std::erase_if(leaving_, [item](const Leaving& l) { return l.item == item; });
     // Only what the player has just set down counts, or what settles while a saved game loads: an
     // item that bumps into the table or is thrown onto it is not taken.
     if (item->moveable2) {
@@ -206,14 +209,37 @@ void TableController::onCollisionEnter(const Collision& collision) {
 
 void TableController::onCollisionExit(const Collision& collision) {
     if (collision.otherTag != "obj" || !collision.other) return;
-    if (const ItemName* item = collision.other->getComponent<ItemName>()) partLeft(*item);
+    ItemName* item = collision.other->getComponent<ItemName>();
+    if (!item) return;
+    std::erase(touching_, item);
+    // Gone from the world (sold, stolen, despawned): forgotten at once.
+    if (!item->gameObject().activeInHierarchy() || item->destroyed()) return partLeft(item->itemGroup, item->itemName);
+    std::erase_if(leaving_, [item](const Leaving& l) { return l.item == item; });
+    // The group and name are kept, not read later: the item may be gone by then.
+    leaving_.push_back({item, item->itemGroup, item->itemName, engine().time().time});
 }
 
-void TableController::partLeft(const ItemName& item) {
+void TableController::fixedUpdate() {
+    const double now = engine().time().time;
+    const std::vector<Leaving> leaving = leaving_;
+    for (const Leaving& l : leaving) {
+        if (now - l.since < leaveGrace) continue;
+        std::erase_if(leaving_, [&](const Leaving& x) { return x.item == l.item; });
+        partLeft(l.group, l.name);
+    }
+    const std::vector<ItemName*> touching = touching_; // a delivered food leaves the list
+    for (ItemName* item : touching) {
+        if (!item->moveable2) continue;
+        recognisePart(*item);
+        receiveFood(*item);
+    }
+}
+
+void TableController::partLeft(const std::string& group, const std::string& itemName) {
     bool forgot = false;
     for (const Slot& s : kTouchSlots) {
         std::string& name = this->*s.name;
-        if (item.itemGroup != s.group || name.empty() || item.itemName != name) continue;
+        if (group != s.group || name.empty() || itemName != name) continue;
         this->*s.part = nullptr;
         name.clear();
         if (s.part == &TC::notebook) laptopSetup = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -48,11 +49,13 @@ public:
 
     static constexpr float panelDistance = 3.0f;
     static constexpr double foodDespawnDelay = 2.0;
+    static constexpr double leaveGrace = 0.25;
 
     void onEnable() override;
     void start() override;
     void update() override;
     void onDisable() override;
+    void fixedUpdate() override;
     void onCollisionEnter(const Collision& collision) override;
     // An item stopped touching the table: a part of the table that leaves is forgotten.
     void onCollisionExit(const Collision& collision) override;
@@ -66,7 +69,20 @@ private:
     void showNeededFood();
     void showPanelContents();
     void forgetInactiveParts();
-    void partLeft(const ItemName& item);
+    void partLeft(const std::string& group, const std::string& itemName);
+
+    // Items touching the table. An item carried onto the table touches it before it is set down, so
+    // the moment it is set down is caught here rather than when the touch began.
+    std::vector<ItemName*> touching_;
+    // Items that stopped touching, with the time they did. A part resting on the table may lose its
+    // contact for a step when something else lands on the table; it is forgotten only when the touch
+    // stays broken for leaveGrace seconds.
+    struct Leaving {
+        const ItemName* item; // compared, never read
+        std::string group, name;
+        double since;
+    };
+    std::vector<Leaving> leaving_;
     void updateReadiness();
     bool tableInUse() const;
 };

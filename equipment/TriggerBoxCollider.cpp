@@ -1,5 +1,7 @@
 #include "equipment/TriggerBoxCollider.h"
 
+#include <algorithm>
+
 #include "core/Layers.h"
 #include "core/SaveManager.h"
 #include "equipment/TableController.h"
@@ -36,20 +38,31 @@ void TriggerBoxCollider::fixedUpdate() {
     // The layer only matters to physics queries, so it is put right before the next physics step.
     const int layer = gameObject().layer();
     if (layer == Layers::Default || layer == Layers::Chair) gameObject().setLayer(Layers::ComputerCantSee);
+    const std::vector<ItemName*> inside = inside_;
+    for (ItemName* chair : inside)
+        if (chair->moveable2) take(*chair);
+}
+
+void TriggerBoxCollider::take(ItemName& chair) {
+    if (!tableController || tableController->chair) return;
+    const bool loading = saveManager ? saveManager->loadPermit : SaveManager::Instance && SaveManager::Instance->loadPermit;
+    if (!chair.moveable2 && !loading) return;
+    tableController->chair = &chair;
+    tableController->chairName = chair.itemName;
 }
 
 void TriggerBoxCollider::onTriggerEnter(Collider& other) {
     ItemName* chair = chairOf(other);
-    if (!chair || !tableController || tableController->chair) return;
-    const bool loading = saveManager ? saveManager->loadPermit : SaveManager::Instance && SaveManager::Instance->loadPermit;
-    if (!chair->moveable2 && !loading) return;
-    tableController->chair = chair;
-    tableController->chairName = chair->itemName;
+    if (!chair) return;
+    if (std::find(inside_.begin(), inside_.end(), chair) == inside_.end()) inside_.push_back(chair);
+    take(*chair);
 }
 
 void TriggerBoxCollider::onTriggerExit(Collider& other) {
     ItemName* chair = chairOf(other);
-    if (!chair || !tableController || chair->itemName != tableController->chairName) return;
+    if (!chair) return;
+    std::erase(inside_, chair);
+    if (!tableController || chair->itemName != tableController->chairName) return;
     tableController->chair = nullptr;
     tableController->chairName.clear();
 }

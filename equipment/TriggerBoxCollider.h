@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace bl {
 
+class ItemName;
 class SaveManager;
 class TableController;
 
@@ -18,6 +21,13 @@ public:
     void fixedUpdate() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+
+private:
+    void take(ItemName& chair);
+
+    // Chairs inside the volume. A chair carried into it is inside before it is set down, so the
+    // moment it is set down is caught here rather than at its entry.
+    std::vector<ItemName*> inside_;
 };
 
 } // namespace bl
