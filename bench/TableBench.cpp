@@ -89,6 +89,7 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredTablesGetTheirLastPartInOneFrame)
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(30) // the untimed set-up of each round is long: a fixed count keeps the run short
     ->Repetitions(5)
     ->ComputeStatistics("median", [](const std::vector<double>& v) {
         std::vector<double> s = v;

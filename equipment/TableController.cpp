@@ -63,6 +63,8 @@ void TableController::describe(TypeBuilder<TableController>& t) {
     t.field("myCivil", &TableController::myCivil);
     t.field("laptopSetup", &TableController::laptopSetup);
     t.field("saveManager", &TableController::saveManager);
+    // Listed so that an item removed from the scene leaves the list even if its exit went unheard.
+    t.field("_touching", &TableController::touching_);
 }
 
 namespace {
@@ -229,7 +231,7 @@ void TableController::fixedUpdate() {
     }
     const std::vector<ItemName*> touching = touching_; // a delivered food leaves the list
     for (ItemName* item : touching) {
-        if (!item->moveable2) continue;
+        if (!item || !item->moveable2) continue;
         recognisePart(*item);
         receiveFood(*item);
     }

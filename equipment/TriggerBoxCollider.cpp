@@ -16,6 +16,8 @@ BL_DEFINE_TYPE(TriggerBoxCollider)
 void TriggerBoxCollider::describe(TypeBuilder<TriggerBoxCollider>& t) {
     t.field("tableController", &TriggerBoxCollider::tableController);
     t.field("saveManager", &TriggerBoxCollider::saveManager);
+    // Listed so that a chair removed from the scene leaves the list even if its exit went unheard.
+    t.field("_inside", &TriggerBoxCollider::inside_);
 }
 
 namespace {
@@ -40,7 +42,7 @@ void TriggerBoxCollider::fixedUpdate() {
     if (layer == Layers::Default || layer == Layers::Chair) gameObject().setLayer(Layers::ComputerCantSee);
     const std::vector<ItemName*> inside = inside_;
     for (ItemName* chair : inside)
-        if (chair->moveable2) take(*chair);
+        if (chair && chair->moveable2) take(*chair);
 }
 
 void TriggerBoxCollider::take(ItemName& chair) {
