@@ -64,6 +64,9 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
     }
     for (int f = 0; f < 60; ++f) engine->step(kFrame);
 
+    // With range 0 the keyboards appear in the air above their tables instead: the same frame of
+    // physics with no table work, the baseline that the readiness work is measured against.
+    const bool onTable = state.range(0) == 1;
     std::vector<GameObject*> keyboards;
     int ready = 0;
     for (auto _ : state) {
@@ -72,7 +75,7 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
         keyboards.clear();
         engine->step(kFrame); // the keyboards go and every table is incomplete again
         for (int i = 0; i < kTables; ++i)
-            keyboards.push_back(&spawn("keyboard1", tableSpot(i) + Vec3{0.05f, 0.741f, 0.12f}));
+            keyboards.push_back(&spawn("keyboard1", tableSpot(i) + Vec3{0.05f, onTable ? 0.741f : 1.5f, 0.12f}));
         engine->step(0);      // the new keyboards start
         engine->step(kFixed); // and enter the physics world, which meets them with the tables
         state.ResumeTiming();
@@ -88,6 +91,8 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
     state.counters["ready tables"] = ready;
 }
 BENCHMARK(BM_HundredTablesGetTheirLastPartInOneFrame)
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(30) // the untimed set-up of each round is long: a fixed count keeps the run short
     ->Repetitions(5)
