@@ -64,9 +64,13 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
     }
     for (int f = 0; f < 60; ++f) engine->step(kFrame);
 
-    // With range 0 the keyboards appear in the air above their tables instead: the same frame of
-    // physics with no table work, the baseline that the readiness work is measured against.
-    const bool onTable = state.range(0) == 1;
+    // Range 1: the keyboards land on their tables and every table becomes ready.
+    // Range 2: the same keyboards land on the tables untagged, so the tables hear the same contact
+    //   reports and ignore them: the same physics and reports with no table work. Range 1 minus
+    //   range 2 is the tables' own work.
+    // Range 0: the keyboards appear in the air above their tables: no contacts at all.
+    const bool onTable = state.range(0) != 0;
+    const bool ignored = state.range(0) == 2;
     std::vector<GameObject*> keyboards;
     int ready = 0;
     for (auto _ : state) {
@@ -75,7 +79,10 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
         keyboards.clear();
         engine->step(kFrame); // the keyboards go and every table is incomplete again
         for (int i = 0; i < kTables; ++i)
+        {
             keyboards.push_back(&spawn("keyboard1", tableSpot(i) + Vec3{0.05f, onTable ? 0.741f : 1.5f, 0.12f}));
+            if (ignored) keyboards.back()->setTag("Untagged");
+        }
         engine->step(0);      // the new keyboards start
         engine->step(kFixed); // and enter the physics world, which meets them with the tables
         state.ResumeTiming();
@@ -92,6 +99,7 @@ void BM_HundredTablesGetTheirLastPartInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredTablesGetTheirLastPartInOneFrame)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(30) // the untimed set-up of each round is long: a fixed count keeps the run short
