@@ -1,6 +1,7 @@
 #include "time/SleepManager.h"
 
 #include "core/PrefKeys.h"
+#include "desktop/SalemanManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -48,6 +49,7 @@ Routine SleepManager::night() {
     co_await waitSeconds(1.0);
 
     if (sleepPanel) sleepPanel->setActive(false);
+    if (SalemanManager::Instance) SalemanManager::Instance->OpenNewItems();
     if (FaderManager::Instance) FaderManager::Instance->FaderOff();
     if (TimerManager::Instance) {
         // A morning time from 08:00 to 08:45.
