@@ -36,18 +36,50 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.hours = numberArg<double>(a, value());
             if (!(c.hours > 0)) throw UsageError("--hours takes a number of game hours above 0");
         } else if (a == "--verbose") c.verbose = true;
+        else if (a == "--screenshot") c.screenshot = value();
+        else if (a == "--size") c.size = parseSize(value());
+        else if (a == "--touch") c.touch = true;
+        else if (a == "--fps-cap") {
+            c.fpsCap = numberArg<double>(a, value());
+            if (!(c.fpsCap > 0)) throw UsageError("--fps-cap takes a number of frames per second above 0");
+        } else if (a == "--frames") {
+            c.frames = numberArg<long long>(a, value());
+            if (c.frames < 1) throw UsageError("--frames takes a number of frames of at least 1");
+        }
         else if (a == "--help" || a == "-h") c.help = true;
         else throw UsageError("unknown option '" + a + "'");
     }
-    if (c.scenario) c.headless = true;
+    if (c.screenshot && c.headless) throw UsageError("--screenshot draws a window's frame and cannot be --headless");
+    if (c.scenario && !c.screenshot) c.headless = true;
     return c;
+}
+
+PixelSize CommandLine::parseSize(const std::string& text) {
+    const auto x = text.find('x');
+    auto side = [&](const std::string& part) {
+        int v = 0;
+        auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+        if (part.empty() || ec != std::errc() || p != part.data() + part.size() || v < 1 || v > 16384)
+            throw UsageError("--size takes WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + text + "'");
+        return v;
+    };
+    if (x == std::string::npos) side("");
+    return {side(text.substr(0, x)), side(text.substr(x + 1))};
 }
 
 std::string CommandLine::usage() {
     return "usage: bytelounge [--headless] [--scenario FILE] [--seed N] [--prefs PATH] [--hours H]\n"
-           "                  [--assets DIR] [--verbose]\n"
+           "                  [--assets DIR] [--verbose] [--size WxH] [--touch] [--fps-cap N] [--frames N]\n"
+           "                  [--screenshot FILE.png [--scenario FILE]]\n"
+           "  (no option)       play in a window, starting at the menu; with no display, play headless\n"
            "  --headless        play without a window, printing what happens\n"
            "  --scenario FILE   run a scenario script headless (exit 1: an expectation failed, 2: a bad script)\n"
+           "  --screenshot FILE run the scenario (if any), then draw one frame in a hidden window and\n"
+           "                    write it as a PNG (exit 4: no window could be opened)\n"
+           "  --size WxH        the window's size in pixels (default 1280x720)\n"
+           "  --touch           show the on-screen touch controls from the start\n"
+           "  --fps-cap N       draw at most N frames per second\n"
+           "  --frames N        stop after N drawn frames\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --prefs PATH      the store file holding the player's state\n"
            "  --hours H         game hours the headless play runs (default 24)\n"

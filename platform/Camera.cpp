@@ -28,6 +28,15 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeig
     return transform().transformPoint({nx * halfW, ny * halfH, screen.z});
 }
 
+Vec3 Camera::worldToScreenPoint(Vec3 world, float screenWidth, float screenHeight) const {
+    const Vec3 local = transform().inverseTransformPoint(world);
+    const float tanHalf = std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    if (std::abs(local.z) < 1e-6f || tanHalf <= 0 || aspect <= 0) return {screenWidth / 2, screenHeight / 2, local.z};
+    const float nx = local.x / (local.z * tanHalf * aspect);
+    const float ny = local.y / (local.z * tanHalf);
+    return {(nx + 1) / 2 * screenWidth, (ny + 1) / 2 * screenHeight, local.z};
+}
+
 Camera* Camera::current(const Scene& scene) {
     Camera* best = nullptr;
     for (Camera* camera : scene.findComponents<Camera>())

@@ -18,6 +18,10 @@ public:
 
     // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;
+    // The other way: the screen point (pixels from the bottom left) where a world point shows, with z
+    // its distance in front of the camera (negative behind it). Uses `aspect`, which the window keeps
+    // equal to its viewport's.
+    Vec3 worldToScreenPoint(Vec3 world, float screenWidth, float screenHeight) const;
 
     // The camera the window draws through: of the enabled cameras on objects active in the hierarchy,
     // the one with the highest depth (the first in scene order among equals); null when there is none.

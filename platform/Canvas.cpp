@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Camera.h"
+#include "platform/Scene.h"
 #include "platform/TypeBuilder.h"
 
 namespace bl {
@@ -13,6 +14,10 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("sortOrder", &Canvas::sortOrder);
     t.field("targetCamera", &Canvas::targetCamera);
 }
+
+void Canvas::onEnable() { scene().touchTransforms(); }
+void Canvas::onDisable() { scene().touchTransforms(); }
+void Canvas::onDestroy() { scene().touchTransforms(); }
 
 bool Canvas::shown() const {
     if (!enabled()) return false;

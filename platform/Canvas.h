@@ -24,6 +24,11 @@ public:
     Widget::Rect rect() const { return {0, 0, referenceWidth, referenceHeight}; }
     // Enabled, and its target camera (when it has one) is looking.
     bool shown() const;
+
+    // The widgets below take their places from this canvas: a change starts their cached rects over.
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 };
 
 } // namespace bl

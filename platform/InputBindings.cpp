@@ -82,6 +82,18 @@ bool isMouseButton(std::string_view n) { return n == "Left" || n == "Right" || n
 
 } // namespace
 
+bool InputBindings::isGamepadButton(std::string_view name) {
+    static constexpr std::array names{"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
+                                      "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
+                                      "lefttrigger", "righttrigger"};
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool InputBindings::isGamepadStick(std::string_view name) {
+    static constexpr std::array names{"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 bool InputBindings::isKey(std::string_view name) {
     static constexpr std::array named{
         "Space", "Return", "Escape", "Backspace", "Tab", "Left Ctrl", "Right Ctrl", "Left Shift", "Right Shift",
@@ -117,7 +129,7 @@ InputBindings InputBindings::parse(std::string_view json, const std::string& fil
     } catch (const Json::parse_error& e) {
         r.fail({}, std::string("broken JSON: ") + e.what());
     }
-    r.object(root, {}, {"keyboard", "mouse", "touch"});
+    r.object(root, {}, {"keyboard", "mouse", "touch", "gamepad"});
     InputBindings b;
     auto isKeyName = [](const std::string& n) { return isKey(n); };
     auto isMouse = [](const std::string& n) { return isMouseButton(n); };
@@ -164,6 +176,29 @@ InputBindings InputBindings::parse(std::string_view json, const std::string& fil
                 else r.fail(place + "/motion", "'" + motion + "' is not a motion (x, y or wheel)");
                 if (axis.contains("scale")) a.scale = r.number(axis["scale"], place + "/scale");
                 b.mouseAxes_[name] = a;
+            }
+        }
+    }
+
+    if (root.contains("gamepad")) {
+        const Json& pad = r.object(root["gamepad"], "gamepad", {"buttons", "axes"});
+        if (pad.contains("buttons")) {
+            r.map(pad["buttons"], "gamepad/buttons");
+            auto isPadButton = [](const std::string& n) { return isGamepadButton(n); };
+            for (const auto& [name, buttons] : pad["buttons"].items())
+                b.gamepadButtons_[name] = r.names(buttons, "gamepad/buttons/" + name, isPadButton, "gamepad buttons");
+        }
+        if (pad.contains("axes")) {
+            r.map(pad["axes"], "gamepad/axes");
+            for (const auto& [name, axis] : pad["axes"].items()) {
+                const std::string place = "gamepad/axes/" + name;
+                r.object(axis, place, {"stick", "scale"});
+                if (!axis.contains("stick")) r.fail(place, "needs a stick (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
+                GamepadAxis a;
+                a.stick = r.string(axis["stick"], place + "/stick");
+                if (!isGamepadStick(a.stick)) r.fail(place + "/stick", "'" + a.stick + "' is not a stick (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
+                if (axis.contains("scale")) a.scale = r.number(axis["scale"], place + "/scale");
+                b.gamepadAxes_[name] = std::move(a);
             }
         }
     }
@@ -219,11 +254,12 @@ std::vector<std::string> InputBindings::buttonsOfKey(std::string_view key) const
 }
 
 bool InputBindings::bindsButton(std::string_view name) const {
-    return keyButtons_.contains(name) || mouseButtons_.contains(name) || hasTouchButton(name);
+    return keyButtons_.contains(name) || mouseButtons_.contains(name) || gamepadButtons_.contains(name) ||
+           hasTouchButton(name);
 }
 
 bool InputBindings::bindsAxis(std::string_view name) const {
-    return keyAxes_.contains(name) || mouseAxes_.contains(name) || hasTouchAxis(name);
+    return keyAxes_.contains(name) || mouseAxes_.contains(name) || gamepadAxes_.contains(name) || hasTouchAxis(name);
 }
 
 bool InputBindings::hasTouchButton(std::string_view name) const {

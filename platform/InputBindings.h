@@ -20,12 +20,18 @@ namespace bl {
 //                   "axes": [ { "control": "joystick", "x": "Horizontal", "y": "Vertical",
 //                               "anchor": [0.12, 0.2], "size": [260, 260] },
 //                             { "control": "lookArea", "x": "MX", "y": "MY", "anchor": [0.7, 0.5],
-//                               "size": [900, 720], "scale": 0.1 } ] } }
+//                               "size": [900, 720], "scale": 0.1 } ] },
+//     "gamepad":  { "buttons": { "hand": ["a"], "jump": ["y"] },
+//                   "axes": { "Horizontal": { "stick": "leftx" }, "Vertical": { "stick": "lefty", "scale": -1 } } } }
 //
 // Key names are the window library's ("E", "Space", "Left Ctrl", "Keypad 8", "PageUp", ...); mouse
 // buttons are "Left", "Right" and "Middle"; motions "x" (right), "y" (up) and "wheel". One key may feed
 // several names and one name may have several keys. Anchors are fractions of the screen from its bottom
-// left; sizes are pixels of the reference screen. Every section is optional; unknown keys are mistakes.
+// left; sizes are pixels of the reference screen. Gamepad buttons and sticks use the window library's
+// controller names ("a", "b", "x", "y", "back", "start", "leftshoulder", "dpup", ..., and the triggers
+// "lefttrigger" / "righttrigger", which count as held past half way); sticks are "leftx", "lefty",
+// "rightx", "righty" and the triggers, -1..1 with y down, times the scale. Every section is optional;
+// unknown keys are mistakes.
 class InputBindings {
 public:
     enum class MouseMotion { X, Y, Wheel };
@@ -37,6 +43,10 @@ public:
     };
     struct MouseAxis {
         MouseMotion motion = MouseMotion::X;
+        float scale = 1;
+    };
+    struct GamepadAxis {
+        std::string stick;
         float scale = 1;
     };
     struct TouchButton {
@@ -63,6 +73,8 @@ public:
     const std::map<std::string, std::vector<std::string>, std::less<>>& mouseButtons() const { return mouseButtons_; }
     const std::map<std::string, KeyAxis, std::less<>>& keyAxes() const { return keyAxes_; }
     const std::map<std::string, MouseAxis, std::less<>>& mouseAxes() const { return mouseAxes_; }
+    const std::map<std::string, std::vector<std::string>, std::less<>>& gamepadButtons() const { return gamepadButtons_; }
+    const std::map<std::string, GamepadAxis, std::less<>>& gamepadAxes() const { return gamepadAxes_; }
     const std::vector<TouchButton>& touchButtons() const { return touchButtons_; }
     const std::vector<TouchAxes>& touchAxes() const { return touchAxes_; }
 
@@ -76,12 +88,17 @@ public:
 
     // The key names a bindings file may use.
     static bool isKey(std::string_view name);
+    // The gamepad button and stick names a bindings file may use.
+    static bool isGamepadButton(std::string_view name);
+    static bool isGamepadStick(std::string_view name);
 
 private:
     std::map<std::string, std::vector<std::string>, std::less<>> keyButtons_;
     std::map<std::string, std::vector<std::string>, std::less<>> mouseButtons_;
     std::map<std::string, KeyAxis, std::less<>> keyAxes_;
     std::map<std::string, MouseAxis, std::less<>> mouseAxes_;
+    std::map<std::string, std::vector<std::string>, std::less<>> gamepadButtons_;
+    std::map<std::string, GamepadAxis, std::less<>> gamepadAxes_;
     std::vector<TouchButton> touchButtons_;
     std::vector<TouchAxes> touchAxes_;
 };

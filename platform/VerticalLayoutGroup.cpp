@@ -1,6 +1,8 @@
 #include "platform/VerticalLayoutGroup.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/TypeBuilder.h"
 
 namespace bl {
@@ -30,13 +32,52 @@ void VerticalLayoutGroup::describe(TypeBuilder<VerticalLayoutGroup>& t) {
     t.field("controlChildWidth", &VerticalLayoutGroup::controlChildWidth);
 }
 
+void VerticalLayoutGroup::onEnable() { scene().touchTransforms(); }
+void VerticalLayoutGroup::onDisable() { scene().touchTransforms(); }
+void VerticalLayoutGroup::onDestroy() { scene().touchTransforms(); }
+
+const VerticalLayoutGroup::Entry* VerticalLayoutGroup::stackedEntry(const Widget& child, Widget::Rect container) const {
+    const std::uint64_t epoch = scene().transformEpoch();
+    const unsigned long long frame = engine().time().frameCount;
+    auto fresh = [&] {
+        if (stack_.epoch != epoch || stack_.frame != frame || !(stack_.container == container) ||
+            stack_.spacing != spacing || stack_.paddingTop != paddingTop)
+            return false;
+        auto it = stack_.entries.find(&child);
+        return it != stack_.entries.end() && it->second.span == child.anchorMax.y - child.anchorMin.y &&
+               it->second.sizeY == child.size.y;
+    };
+    if (!fresh()) {
+        stack_.epoch = epoch;
+        stack_.frame = frame;
+        stack_.container = container;
+        stack_.spacing = spacing;
+        stack_.paddingTop = paddingTop;
+        stack_.entries.clear();
+        float y = container.y + paddingTop;
+        for (const Transform* sibling : transform().children()) {
+            const Widget* w = layoutWidget(*sibling);
+            if (!w) continue;
+            stack_.entries[w] = Entry{y, w->anchorMax.y - w->anchorMin.y, w->size.y};
+            y += ownHeight(*w, container) + spacing;
+        }
+    }
+    auto it = stack_.entries.find(&child);
+    return it == stack_.entries.end() ? nullptr : &it->second;
+}
+
 Widget::Rect VerticalLayoutGroup::placeChild(const Widget& child, Widget::Rect container) const {
     float y = container.y + paddingTop;
-    for (const Transform* sibling : transform().children()) {
-        const Widget* w = layoutWidget(*sibling);
-        if (!w) continue;
-        if (w == &child) break;
-        y += ownHeight(*w, container) + spacing;
+    if (const Entry* e = stackedEntry(child, container)) {
+        y = e->top;
+    } else {
+        // Not stacked (an inactive child): where it would go among the others.
+        for (const Transform* sibling : transform().children()) {
+            const Widget* w = layoutWidget(*sibling);
+            if (!w) continue;
+            if (w == &child) break;
+            y += ownHeight(*w, container) + spacing;
+        }
     }
     Widget::Rect r;
     r.y = y;

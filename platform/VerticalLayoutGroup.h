@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Widget.h"
 
@@ -25,6 +29,30 @@ public:
     Widget::Rect placeChild(const Widget& child, Widget::Rect container) const;
     // The height the stacked children need, padding included.
     float contentHeight(Widget::Rect container) const;
+
+    // The children's places change when the group is switched on or off or removed.
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    // The tops of every stacked child, computed in one walk and reused while the scene's transform
+    // epoch, the frame, the container, the group's fields and the asking child's height hold.
+    struct Entry {
+        float top = 0;
+        float span = 0;  // anchorMax.y - anchorMin.y
+        float sizeY = 0;
+    };
+    struct Stack {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        unsigned long long frame = 0;
+        Widget::Rect container;
+        float spacing = 0, paddingTop = 0;
+        std::unordered_map<const Widget*, Entry> entries;
+    };
+    const Entry* stackedEntry(const Widget& child, Widget::Rect container) const;
+
+    mutable Stack stack_;
 };
 
 } // namespace bl

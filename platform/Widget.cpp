@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Mask.h"
 #include "platform/Scene.h"
+#include "platform/TypeInfo.h"
 #include "platform/VerticalLayoutGroup.h"
 
 namespace bl {
@@ -21,18 +22,42 @@ Widget::Rect overlap(Widget::Rect a, Widget::Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Which component types are widgets, asked once per type and walk: a failed dynamic_cast compares
+// type names, and the draw walk asks it of every component under every canvas.
+class WidgetKinds {
+public:
+    Widget* widget(Component& c) {
+        const TypeInfo* type = c.typeInfo();
+        if (!type) return dynamic_cast<Widget*>(&c);
+        for (const auto& [t, is] : known_)
+            if (t == type) return is ? static_cast<Widget*>(&c) : nullptr;
+        Widget* w = dynamic_cast<Widget*>(&c);
+        known_.emplace_back(type, w != nullptr);
+        return w;
+    }
+    static bool isCanvas(const Component& c) { return c.typeInfo() == &Canvas::staticType(); }
+    static Canvas* canvasOf(const GameObject& o) {
+        for (const auto& c : o.components())
+            if (isCanvas(*c) && !c->destroyed()) return static_cast<Canvas*>(c.get());
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<const TypeInfo*, bool>> known_;
+};
+
 bool hasCanvasAbove(const GameObject& o) {
     for (const GameObject* p = o.parent(); p; p = p->parent())
-        if (p->getComponent<Canvas>()) return true;
+        if (WidgetKinds::canvasOf(*p)) return true;
     return false;
 }
 
-void collect(const GameObject& o, std::vector<Widget*>& out) {
+void collect(const GameObject& o, WidgetKinds& kinds, std::vector<Widget*>& out) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
-    if (auto* canvas = o.getComponent<Canvas>(); canvas && !canvas->shown()) return;
+    if (auto* canvas = WidgetKinds::canvasOf(o); canvas && !canvas->shown()) return;
     for (const auto& c : o.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled()) out.push_back(w);
-    for (const Transform* child : o.transform().children()) collect(child->gameObject(), out);
+        if (auto* w = kinds.widget(*c); w && w->isActiveAndEnabled()) out.push_back(w);
+    for (const Transform* child : o.transform().children()) collect(child->gameObject(), kinds, out);
 }
 
 } // namespace
@@ -44,25 +69,69 @@ bool Widget::visible() const {
     return true;
 }
 
-Widget::Rect Widget::rect() const {
-    Rect parent = kDefaultRect;
-    if (auto* own = gameObject().getComponent<Canvas>()) {
-        parent = own->rect();
-    } else {
-        for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
-            if (auto* w = o->getComponent<Widget>()) { parent = w->rect(); break; }
-            if (auto* c = o->getComponent<Canvas>()) { parent = c->rect(); break; }
-        }
-        // A layout group on the parent places this object; its widgets share the place it gives.
-        if (const GameObject* p = gameObject().parent())
-            if (auto* layout = p->getComponent<VerticalLayoutGroup>(); layout && layout->enabled())
-                return layout->placeChild(*gameObject().getComponent<Widget>(), parent);
+void Widget::onEnable() { scene().touchTransforms(); }
+
+void Widget::onDisable() {
+    hovered_ = false;
+    scene().touchTransforms();
+}
+
+void Widget::onDestroy() { scene().touchTransforms(); }
+
+const Widget::Placement& Widget::placement(std::uint64_t epoch) const {
+    Placement& p = placement_;
+    if (p.epoch == epoch) return p;
+    p = Placement{};
+    p.epoch = epoch;
+    const GameObject& own = gameObject();
+    if (auto* canvas = own.getComponent<Canvas>()) {
+        p.canvas = canvas;
+        return p;
     }
+    for (const GameObject* o = own.parent(); o; o = o->parent()) {
+        if (auto* w = o->getComponent<Widget>()) { p.parentWidget = w; break; }
+        if (auto* c = o->getComponent<Canvas>()) { p.canvas = c; break; }
+    }
+    if (const GameObject* parent = own.parent())
+        if (auto* layout = parent->getComponent<VerticalLayoutGroup>()) {
+            p.layout = layout;
+            p.layoutEntry = own.getComponent<Widget>();
+        }
+    return p;
+}
+
+Widget::Rect Widget::rect() const {
+    const Scene& s = scene();
+    return rectAt(s.transformEpoch(), s.engine().time().frameCount);
+}
+
+Widget::Rect Widget::rectAt(std::uint64_t epoch, unsigned long long frame) const {
+    const Placement& p = placement(epoch);
+    Rect parent = kDefaultRect;
+    if (p.parentWidget) parent = p.parentWidget->rectAt(epoch, frame);
+    else if (p.canvas) parent = p.canvas->rect();
+    RectCache& c = cache_;
+    // A layout group on the parent places this object; its widgets share the place it gives.
+    if (p.layout && p.layout->enabled() && p.layoutEntry) {
+        c = RectCache{p.epoch, 0, anchorMin, anchorMax, offsetPosition, size, parent, {}, true};
+        return p.layout->placeChild(*p.layoutEntry, parent);
+    }
+    if (c.epoch == p.epoch && c.frame == frame && !c.placedByLayout && c.parent == parent && c.anchorMin == anchorMin &&
+        c.anchorMax == anchorMax && c.offsetPosition == offsetPosition && c.size == size)
+        return c.result;
     float width = (anchorMax.x - anchorMin.x) * parent.width + size.x;
     float height = (anchorMax.y - anchorMin.y) * parent.height + size.y;
     float centreX = parent.x + (anchorMin.x + anchorMax.x) * 0.5f * parent.width + offsetPosition.x;
     float centreY = parent.y + (anchorMin.y + anchorMax.y) * 0.5f * parent.height + offsetPosition.y;
-    return {centreX - width * 0.5f, centreY - height * 0.5f, width, height};
+    const Rect r{centreX - width * 0.5f, centreY - height * 0.5f, width, height};
+    c = RectCache{p.epoch, frame, anchorMin, anchorMax, offsetPosition, size, parent, r, false};
+    return r;
+}
+
+bool Widget::layoutFieldsChangedSinceCached() const {
+    const RectCache& c = cache_;
+    if (c.epoch == ~std::uint64_t{0}) return false;
+    return !(c.anchorMin == anchorMin && c.anchorMax == anchorMax && c.offsetPosition == offsetPosition && c.size == size);
 }
 
 std::optional<Widget::Rect> Widget::clipRect() const {
@@ -75,11 +144,20 @@ std::optional<Widget::Rect> Widget::clipRect() const {
 
 std::vector<Widget*> Widget::drawOrder(Scene& scene) {
     std::vector<Canvas*> roots;
-    for (auto* canvas : scene.findComponents<Canvas>())
-        if (!hasCanvasAbove(canvas->gameObject())) roots.push_back(canvas);
+    for (const auto& o : scene.objects())
+        for (const auto& c : o->components())
+            if (WidgetKinds::isCanvas(*c) && c->isActiveAndEnabled() && !hasCanvasAbove(*o))
+                roots.push_back(static_cast<Canvas*>(c.get()));
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<Widget*> out;
-    for (auto* canvas : roots) collect(canvas->gameObject(), out);
+    WidgetKinds kinds;
+    for (auto* canvas : roots) collect(canvas->gameObject(), kinds, out);
+    // A layout field written directly changes the places of its siblings too: start the cache over.
+    for (const Widget* w : out)
+        if (w->layoutFieldsChangedSinceCached()) {
+            scene.touchTransforms();
+            break;
+        }
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,7 +13,9 @@
 
 namespace bl {
 
+class Canvas;
 class Scene;
+class VerticalLayoutGroup;
 
 // The base of every interface widget: retained state that the window face draws and that tests and
 // the scenario driver read and act on. Widgets draw nothing themselves.
@@ -56,10 +59,21 @@ public:
 
     void onPointerEnter() override { hovered_ = true; }
     void onPointerExit() override { hovered_ = false; }
-    void onDisable() override { hovered_ = false; }
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     void awake() override { woken_ = true; }
 
     // The widget's rectangle in its canvas's reference pixels (see LAYOUT).
+    //
+    // Rects are cached, because list entries below a layout group would otherwise cost a walk over
+    // their siblings each (quadratic for long lists). A cached rect is reused only within one frame
+    // and while the scene's transform epoch is unchanged (moves, parenting and sibling order bump it,
+    // and so do widgets, canvases and layout groups being enabled, disabled, added or removed), the
+    // widget's own layout fields and those of its ancestors and layout group read as they did, and
+    // the widget's parent rect is the same. A layout field of a *sibling* in a layout group, written
+    // directly, shows in this widget's rect from the next frame or the next drawOrder, which checks
+    // every shown widget's fields.
     Rect rect() const;
     // Where drawing is clipped: the overlap of the rects of the visible masks on the ancestor objects;
     // none when no mask is above.
@@ -88,8 +102,34 @@ protected:
     void notify(const std::vector<EventBinding>& bindings, std::span<const Value> args, std::string_view event);
 
 private:
+    friend class VerticalLayoutGroup;
+
+    // Where this widget is placed, found by walking the ancestors: kept while the epoch holds.
+    struct Placement {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        const Widget* parentWidget = nullptr;
+        const Canvas* canvas = nullptr; // own canvas, or the nearest one above when no widget is
+        const VerticalLayoutGroup* layout = nullptr;
+        const Widget* layoutEntry = nullptr; // the first widget of this object, which the layout places
+    };
+    struct RectCache {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        unsigned long long frame = 0;
+        Vec3 anchorMin, anchorMax, offsetPosition, size;
+        Rect parent;
+        Rect result;
+        bool placedByLayout = false; // the layout group holds the rect; only the fields are kept here
+    };
+
+    const Placement& placement(std::uint64_t epoch) const;
+    // rect() with the scene's epoch and frame read once for the whole walk up the ancestors.
+    Rect rectAt(std::uint64_t epoch, unsigned long long frame) const;
+    bool layoutFieldsChangedSinceCached() const;
+
     bool hovered_ = false;
     bool woken_ = false;
+    mutable Placement placement_;
+    mutable RectCache cache_;
 };
 
 } // namespace bl

@@ -54,7 +54,10 @@ TEST(InputBindings, MistakesNameTheFileAndThePlace) {
     };
     const Case cases[] = {
         {"{ \"keyboard\": ", "", "broken JSON"},
-        {R"({ "gamepad": {} })", "gamepad", "unknown key"},
+        {R"({ "joystick": {} })", "joystick", "unknown key"},
+        {R"({ "gamepad": { "buttons": { "fire": ["A"] } } })", "gamepad/buttons/fire", "'A'"},
+        {R"({ "gamepad": { "axes": { "Walk": { "stick": "middle" } } } })", "gamepad/axes/Walk/stick", "not a stick"},
+        {R"({ "gamepad": { "axes": { "Walk": { "scale": -1 } } } })", "gamepad/axes/Walk", "needs a stick"},
         {R"({ "keyboard": { "buttons": { "fire": ["Spce"] } } })", "keyboard/buttons/fire", "'Spce'"},
         {R"({ "keyboard": { "buttons": { "fire": [] } } })", "keyboard/buttons/fire", "a list of keys"},
         {R"({ "keyboard": { "buttons": { "fire": "Space" } } })", "keyboard/buttons/fire", "a list of keys"},
@@ -82,6 +85,20 @@ TEST(InputBindings, MistakesNameTheFileAndThePlace) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(InputBindings, ReadsTheGamepadSection) {
+    const InputBindings b = InputBindings::parse(R"({ "gamepad": {
+        "buttons": { "fire": ["righttrigger", "a"], "jump": ["y"] },
+        "axes": { "Walk": { "stick": "lefty", "scale": -1 }, "Turn": { "stick": "rightx" } } } })",
+                                                 "bindings.json");
+    EXPECT_EQ(b.gamepadButtons().at("fire"), (std::vector<std::string>{"righttrigger", "a"}));
+    EXPECT_EQ(b.gamepadAxes().at("Walk").stick, "lefty");
+    EXPECT_FLOAT_EQ(b.gamepadAxes().at("Walk").scale, -1.0f);
+    EXPECT_FLOAT_EQ(b.gamepadAxes().at("Turn").scale, 1.0f) << "the scale defaults to 1";
+    EXPECT_TRUE(b.bindsButton("jump"));
+    EXPECT_TRUE(b.bindsAxis("Turn"));
+    EXPECT_TRUE(b.keyButtons().empty());
 }
 
 TEST(InputBindings, AMissingFileIsNamed) {

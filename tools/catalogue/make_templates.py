@@ -110,7 +110,8 @@ def video_screen(name, size, pos, base_color, rotation=None):
     videos = []
     for video, color in [("Video1", [0.2, 0.55, 0.95, 1]), ("Video2", [0.3, 0.85, 0.35, 1]),
                          ("VideoX", [0.9, 0.25, 0.5, 1])]:
-        v = part(video, "box", face, [0, 0, z], color, emission=True, emissionColor=color)
+        # The "Video" shader shows a moving picture in the video's colour while it is active.
+        v = part(video, "box", face, [0, 0, z], color, emission=True, emissionColor=color, shader="Video")
         v["active"] = False
         videos.append(v)
     obj = {

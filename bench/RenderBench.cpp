@@ -1,0 +1,151 @@
+// Drawing the game scene's world at 1280x720 with 200 placed items (40 tables, each with a case, a
+// screen, a keyboard and a chair), through the player's camera: the renderer's frame, finished
+// (glFinish), on whatever OpenGL the display gives (Mesa's llvmpipe under Xvfb).
+//
+// With BL_RENDER_SHOTS=DIR set it also writes pictures of the scene from a few standpoints to DIR,
+// to look at how the world reads.
+#include <benchmark/benchmark.h>
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameRegistry.h"
+#include "core/PrefKeys.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PrefStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/TemplateLibrary.h"
+#include "platform/window/DrawList.h"
+#include "platform/window/GlRenderer.h"
+#include "platform/window/PngFile.h"
+#include "platform/window/SdlWindow.h"
+
+namespace bl {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct FurnishedCafe {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GlRenderer> renderer;
+    std::string error;
+
+    explicit FurnishedCafe(int items) {
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        window = SdlWindow::open(options, &error);
+        if (!window) return;
+        EngineConfig config;
+        config.assetDir = BL_ASSET_DIR;
+        engine = makeGameEngine(std::move(config));
+        engine->prefs().setString(PrefKeys::language, "english");
+        engine->scenes().loadNow(1);
+        engine->step(kFrame);
+        Scene& scene = *engine->scene();
+        TemplateLibrary& templates = engine->templates();
+        // Rows of tables filling the room, each with its parts on top and a chair in front.
+        const char* parts[] = {"case1", "screen1", "keyboard1", "chair1"};
+        const Vec3 offsets[] = {{-0.45f, 0.745f, 0}, {0.05f, 0.745f, -0.18f}, {0.05f, 0.745f, 0.1f}, {0, 0.01f, 0.65f}};
+        for (int i = 0; i < items / 5; ++i) {
+            const Vec3 at{static_cast<float>(i % 8) * 1.45f - 5.1f, 0, static_cast<float>(i / 8) * 1.6f - 3.6f};
+            templates.spawn(scene, templates.get("table1"), at, Quat::identity());
+            for (int p = 0; p < 4; ++p) templates.spawn(scene, templates.get(parts[p]), at + offsets[p], Quat::identity());
+        }
+        for (int f = 0; f < 30; ++f) engine->step(kFrame);
+        renderer = std::make_unique<GlRenderer>();
+    }
+
+    void draw() {
+        renderer->render(*engine->scene(), window->width(), window->height());
+    }
+};
+
+void BM_DrawGameScene(benchmark::State& state) {
+    FurnishedCafe cafe(static_cast<int>(state.range(0)));
+    if (!cafe.window) {
+        state.SkipWithError(("no OpenGL window: " + cafe.error).c_str());
+        return;
+    }
+    std::size_t renderers = 0;
+    for (auto* r : cafe.engine->scene()->findComponents<MeshRenderer>()) renderers += r != nullptr;
+    for (auto _ : state) {
+        cafe.draw();
+        glFinish(); // the frame is done, as it is before a swap shows it
+    }
+    state.counters["renderers"] = static_cast<double>(renderers);
+}
+BENCHMARK(BM_DrawGameScene)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The share of that frame spent on the processor gathering what to draw (no OpenGL calls).
+void BM_GatherGameScene(benchmark::State& state) {
+    FurnishedCafe cafe(static_cast<int>(state.range(0)));
+    if (!cafe.window) {
+        state.SkipWithError(("no OpenGL window: " + cafe.error).c_str());
+        return;
+    }
+    DrawList list;
+    for (auto _ : state) benchmark::DoNotOptimize(list.collect(*cafe.engine->scene(), 1280, 720));
+    state.counters["drawn"] = static_cast<double>(list.opaque.size() + list.transparent.size());
+}
+BENCHMARK(BM_GatherGameScene)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Writes the pictures asked for by BL_RENDER_SHOTS before the benchmarks run.
+void writeShots() {
+    const char* dir = std::getenv("BL_RENDER_SHOTS");
+    if (!dir) return;
+    FurnishedCafe cafe(200);
+    if (!cafe.window) return;
+    Camera* camera = Camera::current(*cafe.engine->scene());
+    if (!camera) return;
+    struct Shot {
+        const char* name;
+        Vec3 at, euler;
+    };
+    // A delivered carton beside a bare case, to tell the two apart.
+    Scene& scene = *cafe.engine->scene();
+    TemplateLibrary& templates = cafe.engine->templates();
+    templates.spawn(scene, templates.get("cardboardBox"), {-0.6f, 0.25f, 4.3f}, Quat::euler(0, 20, 0));
+    templates.spawn(scene, templates.get("case1"), {0.1f, 0, 4.3f}, Quat::euler(0, 160, 0));
+    const Shot shots[] = {{"player", {}, {}},
+                          {"overview", {-5.5f, 2.7f, -4.6f}, {28, 50, 0}},
+                          {"door", {0.3f, 1.5f, 3.0f}, {12, 10, 0}},
+                          {"corner", {5.5f, 2.2f, 4.5f}, {25, 225, 0}},
+                          {"door-open", {0.3f, 1.5f, 3.0f}, {12, 10, 0}}};
+    for (const Shot& s : shots) {
+        if (s.name == std::string("door-open")) {
+            // By path over every object: the open face is inactive, which find() skips.
+            for (const auto& o : scene.objects()) {
+                if (o->path() == "Cafe/DoorSign/Opened") o->setActive(true);
+                if (o->path() == "Cafe/DoorSign/Closed") o->setActive(false);
+            }
+        }
+        if (s.name != std::string("player")) {
+            camera->transform().setPosition(s.at);
+            camera->transform().setEulerAngles(s.euler);
+        }
+        cafe.draw();
+        const auto file = std::filesystem::path(dir) / (std::string(s.name) + ".png");
+        PngFile::write(file, cafe.window->width(), cafe.window->height(), cafe.window->readPixels());
+    }
+}
+
+} // namespace
+} // namespace bl
+
+int main(int argc, char** argv) {
+    bl::writeShots();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,141 @@
+#include "platform/window/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/MeshCollider.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+
+namespace bl {
+namespace {
+
+// The object's world pose as the engine's transform maths has it: rotation, lossy scale, position.
+Matrix4 worldMatrix(const Transform& t) {
+    const Quat q = t.rotation();
+    const Vec3 s = t.lossyScale();
+    return Matrix4::fromAxes(q * Vec3{s.x, 0, 0}, q * Vec3{0, s.y, 0}, q * Vec3{0, 0, s.z}, t.position());
+}
+
+Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
+
+// Outline shells keep about this many pixels on screen whatever the distance.
+constexpr float outlinePixels = 2.5f;
+
+} // namespace
+
+void DrawList::clear() {
+    sun = {};
+    pointLights.clear();
+    opaque.clear();
+    transparent.clear();
+    outlined.clear();
+}
+
+bool DrawList::collect(const Scene& scene, int width, int height) {
+    clear();
+    Camera* camera = Camera::current(scene);
+    if (!camera || width <= 0 || height <= 0) return false;
+    camera->aspect = static_cast<float>(width) / static_cast<float>(height);
+
+    const Matrix4 cameraWorld = worldMatrix(camera->transform());
+    view = cameraWorld.affineInverse();
+    projection = Matrix4::perspective(camera->fieldOfView, camera->aspect, camera->nearClip, camera->farClip);
+    cameraPosition = camera->transform().position();
+    pixelSize = 2 * std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f) / static_cast<float>(height);
+
+    bool haveSun = false;
+    for (Light* light : scene.findComponents<Light>()) {
+        if (light->kind == Light::Kind::Directional) {
+            if (haveSun) continue; // the first directional light is the sun
+            haveSun = true;
+            sun.direction = light->transform().forward().normalized();
+            sun.color = scaled(light->color, light->intensity);
+        } else {
+            pointLights.push_back({light->transform().position(), scaled(light->color, light->intensity), light->range});
+        }
+    }
+    std::stable_sort(pointLights.begin(), pointLights.end(), [&](const PointLight& a, const PointLight& b) {
+        return (a.position - cameraPosition).sqrLength() < (b.position - cameraPosition).sqrLength();
+    });
+    if (pointLights.size() > maxPointLights) pointLights.resize(maxPointLights);
+
+    int order = 0;
+    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+        Item item;
+        item.order = order++;
+        Vec3 size = r->size;
+        const std::string& mesh = r->mesh;
+        if (mesh == "box") item.shape = Shape::Box;
+        else if (mesh == "plane") item.shape = Shape::Plane;
+        else if (mesh == "cylinder") item.shape = Shape::Cylinder;
+        else if (mesh == "sphere") item.shape = Shape::Sphere;
+        else if (mesh == "capsule") {
+            item.shape = Shape::Capsule;
+            const float radius = 0.5f * std::max(size.x, size.z);
+            if (radius <= 0 || size.y <= 0) continue;
+            // One mesh per ratio of radius to height (in 1/64 steps), stretched to the size asked for.
+            item.capsuleRadius = std::max(1.0f, std::round(radius / size.y * 64)) / 64;
+            size = {size.x / (2 * item.capsuleRadius), size.y, size.z / (2 * item.capsuleRadius)};
+        } else {
+            // A named mesh: its collider's triangles when it has them, else a box of its size stands in.
+            const auto* collider = r->getComponent<MeshCollider>();
+            if (collider && !collider->vertices().empty()) {
+                item.shape = Shape::Mesh;
+                item.mesh = collider;
+                size = Vec3::one();
+            }
+        }
+        if (size.x == 0 && size.y == 0 && size.z == 0) continue;
+        const Vec3 shapeCentre = item.mesh ? item.mesh->center() : r->offset;
+        item.model = worldMatrix(r->transform()) * Matrix4::translation(shapeCentre) * Matrix4::scaling(size);
+        item.normal = item.model.normalMatrix();
+        item.mirrored = item.model.determinant3() < 0;
+        const Material& m = r->material;
+        item.color = m.color;
+        if (m.emission) item.emission = {m.emissionColor.r, m.emissionColor.g, m.emissionColor.b, 1};
+        item.texture = m.texture;
+        item.video = m.shader == videoShader;
+        item.unlit = m.shader.starts_with("Unlit");
+        item.depth = view.transformPoint(item.model.column(3)).z;
+
+        // A see-through colour blends whatever the shader: glass, smoke and the sign's neon say so
+        // by their alpha alone.
+        const bool blended = m.shader.starts_with("Transparent") || m.color.a < 1;
+        if (r->outline && item.shape != Shape::Plane) { // a flat plane has no edge to show
+            Item shell = item;
+            shell.model = grown(item.model, outlinePixels * pixelSize * std::max(item.depth, camera->nearClip));
+            outlined.push_back(std::move(shell));
+        }
+        if (blended) {
+            if (m.color.a > 0) transparent.push_back(std::move(item));
+        } else {
+            opaque.push_back(std::move(item));
+        }
+    }
+    sortBackToFront(transparent);
+    return true;
+}
+
+void DrawList::sortBackToFront(std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+Matrix4 DrawList::grown(const Matrix4& model, float thickness) {
+    Matrix4 out = model;
+    for (int c = 0; c < 3; ++c) {
+        const Vec3 axis = model.column(c);
+        const float length = axis.length();
+        // A flat shape (a plane's height) stays flat: there is nothing to see around its edge that way.
+        const float k = length > 1e-6f ? (length + 2 * thickness) / length : 1;
+        for (int row = 0; row < 3; ++row) out.at(row, c) = model.at(row, c) * k;
+    }
+    return out;
+}
+
+} // namespace bl

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Vec3.h"
+#include "platform/window/Matrix4.h"
+
+namespace bl {
+
+class Camera;
+class MeshCollider;
+class Scene;
+
+// What one frame draws, gathered from a scene without touching OpenGL: the view, the lights and
+// every visible MeshRenderer as a placed shape with its material, split into the passes the renderer
+// runs (opaque, outlines, then blended back to front). A material blends when its shader is a
+// "Transparent/..." one or its colour's alpha is below 1.
+class DrawList {
+public:
+    enum class Shape { Box, Plane, Cylinder, Sphere, Capsule, Mesh };
+
+    struct Item {
+        Shape shape = Shape::Box;
+        float capsuleRadius = 0;             // Capsule: of the unit-height mesh this item scales
+        const MeshCollider* mesh = nullptr;  // Mesh: the collider whose triangles are drawn
+        Matrix4 model;                       // unit shape to world
+        Matrix4 normal;                      // normals to world
+        Color color;
+        Color emission{0, 0, 0, 0};          // rgb added unlit; black when the glow is off
+        std::string texture;
+        bool video = false;                  // shows a moving picture
+        bool unlit = false;
+        bool mirrored = false;               // the model flips handedness (front faces wind the other way)
+        float depth = 0;                     // distance of its centre along the view
+        int order = 0;                       // place in scene order, to break ties
+    };
+    struct Sun {
+        Vec3 direction{0, -1, 0}; // the way the light travels
+        Color color{0, 0, 0, 1};  // colour times intensity; black when the scene has no sun
+    };
+    struct PointLight {
+        Vec3 position;
+        Color color; // colour times intensity
+        float range = 10;
+    };
+
+    static constexpr const char* transparentShader = "Transparent/Diffuse";
+    static constexpr const char* videoShader = "Video";
+    static constexpr int maxPointLights = 8;
+
+    // False when the scene has no camera (nothing gathered). `width` and `height` are the viewport's;
+    // the camera's aspect is set to match so that its screen-point maths agree with the picture.
+    bool collect(const Scene& scene, int width, int height);
+
+    // Farthest first; equal depths keep scene order.
+    static void sortBackToFront(std::vector<Item>& items);
+    // The shell drawn behind an outlined item: its shape grown by `thickness` world units each side.
+    static Matrix4 grown(const Matrix4& model, float thickness);
+
+    Matrix4 view;       // world to camera
+    Matrix4 projection; // camera to clip
+    Vec3 cameraPosition;
+    float pixelSize = 0; // world units per pixel at one unit of depth
+    Sun sun;
+    std::vector<PointLight> pointLights; // nearest the camera first
+    std::vector<Item> opaque;
+    std::vector<Item> transparent;       // sorted back to front
+    std::vector<Item> outlined;          // shells, already grown
+
+private:
+    void clear();
+};
+
+} // namespace bl

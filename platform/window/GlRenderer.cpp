@@ -1,0 +1,345 @@
+#include "platform/window/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/MeshCollider.h"
+#include "platform/Scene.h"
+#include "platform/window/DrawList.h"
+#include "platform/window/GlMesh.h"
+#include "platform/window/GlShader.h"
+#include "platform/window/GlTexture.h"
+
+namespace bl {
+namespace {
+
+const char* vertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iEmission;
+layout(location = 12) in vec4 iParams;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+flat out vec4 vParams;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vUv = aUv;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    vParams = iParams;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* fragmentSource = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+flat in vec4 vParams;
+uniform int uMode;            // 0 shaded, 1 outline
+uniform vec3 uOutlineColor;
+uniform vec3 uSunDirection;   // the way the sunlight travels
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform int uPointCount;
+uniform vec3 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform bool uTextured;
+uniform sampler2D uTexture;
+uniform float uTime;
+out vec4 fragColor;
+
+// A lively screen: a tinted scrolling landscape with a bouncing spot and scan lines.
+vec3 moving(vec2 uv, vec3 tint, float seed) {
+    float t = uTime + seed * 7.0;
+    float ground = step(uv.y, 0.35 + 0.08 * sin(uv.x * 9.0 + t * 2.0));
+    float bands = 0.5 + 0.5 * sin((uv.x * 5.0 - t * 1.7) * 3.14159);
+    vec3 sky = mix(tint * 0.45, tint, uv.y);
+    vec3 c = mix(sky, tint.gbr * (0.45 + 0.4 * bands), ground);
+    vec2 spot = vec2(0.5 + 0.38 * sin(t * 1.3), 0.6 + 0.25 * abs(sin(t * 2.1)));
+    c = mix(c, vec3(1.0, 0.95, 0.7), smoothstep(0.11, 0.08, length((uv - spot) * vec2(1.6, 1.0))));
+    return c * (0.85 + 0.15 * sin(gl_FragCoord.y * 2.0));
+}
+
+void main() {
+    if (uMode == 1) {
+        fragColor = vec4(uOutlineColor, 1.0);
+        return;
+    }
+    vec4 base = vColor;
+    if (uTextured) base *= texture(uTexture, vUv);
+    if (vParams.x > 0.5) {
+        fragColor = vec4(moving(vUv, max(base.rgb, vEmission), vParams.z), 1.0);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    light += uSunColor * max(dot(n, -uSunDirection), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPosition[i] - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
+        light += uPointColor[i] * fall * fall * (0.35 + 0.65 * max(dot(n, d / max(dist, 1e-4)), 0.0));
+    }
+    vec3 c = vParams.y > 0.5 ? base.rgb : base.rgb * light;
+    fragColor = vec4(c + vEmission, base.a);
+}
+)";
+
+using Shape = DrawList::Shape;
+using Item = DrawList::Item;
+
+// Which GPU mesh an item draws with.
+struct MeshKey {
+    Shape shape;
+    int capsule; // radius in 1/64 of the height
+    const MeshCollider* collider;
+    auto operator<=>(const MeshKey&) const = default;
+};
+
+MeshKey keyOf(const Item& item) {
+    return {item.shape, item.shape == Shape::Capsule ? static_cast<int>(std::lround(item.capsuleRadius * 64)) : 0,
+            item.shape == Shape::Mesh ? item.mesh : nullptr};
+}
+
+GlMesh::Instance instanceOf(const Item& item) {
+    GlMesh::Instance in{};
+    std::copy(item.model.m.begin(), item.model.m.end(), in.model);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) in.normal[c * 3 + r] = item.normal.at(r, c);
+    const Color col = item.color;
+    std::copy_n(&col.r, 4, in.color);
+    const Color e = item.emission;
+    std::copy_n(&e.r, 4, in.emission);
+    const Vec3 p = item.model.column(3);
+    // A steady seed from where the item stands, so that screens side by side show different moments.
+    const float seed = std::abs(std::fmod(p.x * 12.9898f + p.y * 4.1414f + p.z * 78.233f, 10.0f));
+    in.params[0] = item.video ? 1.0f : 0.0f;
+    in.params[1] = item.unlit ? 1.0f : 0.0f;
+    in.params[2] = seed;
+    return in;
+}
+
+} // namespace
+
+struct GlRenderer::State {
+    GlShader shader{vertexSource, fragmentSource};
+    std::string textureDirectory;
+    std::map<MeshKey, std::unique_ptr<GlMesh>> meshes;
+    std::map<const MeshCollider*, std::pair<std::size_t, std::size_t>> meshShapes; // sizes it was built with
+    std::map<std::string, std::unique_ptr<GlTexture>, std::less<>> textures;
+    DrawList list;
+    std::vector<GlMesh::Instance> instances;
+    std::vector<const Item*> order;
+    struct {
+        int viewProjection, mode, outlineColor, sunDirection, sunColor, sky, ground, pointCount, pointPosition,
+            pointColor, pointRange, textured, texture, time;
+    } u{};
+
+    GlMesh& mesh(const Item& item) {
+        const MeshKey key = keyOf(item);
+        auto& slot = meshes[key];
+        if (key.collider) {
+            // Rebuild when the collider's triangles changed size since they were uploaded.
+            const std::pair sizes{key.collider->vertices().size(), key.collider->indices().size()};
+            auto [it, fresh] = meshShapes.try_emplace(key.collider, sizes);
+            if (!fresh && it->second != sizes) {
+                it->second = sizes;
+                slot.reset();
+            }
+        }
+        if (!slot) {
+            switch (key.shape) {
+            case Shape::Box: slot = std::make_unique<GlMesh>(PrimitiveMesh::box()); break;
+            case Shape::Plane: slot = std::make_unique<GlMesh>(PrimitiveMesh::plane()); break;
+            case Shape::Cylinder: slot = std::make_unique<GlMesh>(PrimitiveMesh::cylinder()); break;
+            case Shape::Sphere: slot = std::make_unique<GlMesh>(PrimitiveMesh::sphere()); break;
+            case Shape::Capsule:
+                slot = std::make_unique<GlMesh>(PrimitiveMesh::capsule(static_cast<float>(key.capsule) / 64, 1));
+                break;
+            case Shape::Mesh:
+                slot = std::make_unique<GlMesh>(
+                    PrimitiveMesh::triangles(key.collider->vertices(), key.collider->indices()));
+                break;
+            }
+        }
+        return *slot;
+    }
+
+    const GlTexture& texture(const std::string& name) {
+        auto it = textures.find(name);
+        if (it != textures.end()) return *it->second;
+        std::unique_ptr<GlTexture> t;
+        if (!textureDirectory.empty()) t = GlTexture::load((std::filesystem::path(textureDirectory) / (name + ".png")).string());
+        if (!t) {
+            const auto pixels = GlTexture::standIn(name, 128);
+            t = std::make_unique<GlTexture>(128, 128, pixels.data());
+        }
+        return *textures.emplace(name, std::move(t)).first->second;
+    }
+
+    // Draws the items in the given order, one instanced draw per run that shares mesh, picture and
+    // winding.
+    void drawRuns(const std::vector<const Item*>& items) {
+        std::size_t i = 0;
+        while (i < items.size()) {
+            const Item& first = *items[i];
+            const MeshKey key = keyOf(first);
+            std::size_t j = i;
+            instances.clear();
+            while (j < items.size() && keyOf(*items[j]) == key && items[j]->texture == first.texture &&
+                   items[j]->mirrored == first.mirrored)
+                instances.push_back(instanceOf(*items[j++]));
+            glUniform1i(u.textured, first.texture.empty() ? 0 : 1);
+            if (!first.texture.empty()) texture(first.texture).bind(0);
+            glFrontFace(first.mirrored ? GL_CW : GL_CCW);
+            mesh(first).draw(instances.data(), instances.size());
+            i = j;
+        }
+    }
+
+    // Opaque items and outline shells go out grouped, as their order does not matter for the
+    // picture; near ones first within a group, so that the depth test spares shading hidden pixels.
+    void drawGrouped(const std::vector<Item>& items) {
+        order.clear();
+        for (const Item& item : items) order.push_back(&item);
+        std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
+            return std::forward_as_tuple(keyOf(*a), a->texture, a->mirrored, a->depth) <
+                   std::forward_as_tuple(keyOf(*b), b->texture, b->mirrored, b->depth);
+        });
+        drawRuns(order);
+    }
+};
+
+GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
+    const GlShader& s = state_->shader;
+    auto& u = state_->u;
+    u.viewProjection = s.uniform("uViewProjection");
+    u.mode = s.uniform("uMode");
+    u.outlineColor = s.uniform("uOutlineColor");
+    u.sunDirection = s.uniform("uSunDirection");
+    u.sunColor = s.uniform("uSunColor");
+    u.sky = s.uniform("uSkyAmbient");
+    u.ground = s.uniform("uGroundAmbient");
+    u.pointCount = s.uniform("uPointCount");
+    u.pointPosition = s.uniform("uPointPosition");
+    u.pointColor = s.uniform("uPointColor");
+    u.pointRange = s.uniform("uPointRange");
+    u.textured = s.uniform("uTextured");
+    u.texture = s.uniform("uTexture");
+    u.time = s.uniform("uTime");
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::setTextureDirectory(std::string directory) {
+    state_->textureDirectory = std::move(directory);
+    state_->textures.clear();
+}
+
+void GlRenderer::render(Scene& scene, int width, int height) {
+    State& s = *state_;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!s.list.collect(scene, width, height)) return;
+    const DrawList& list = s.list;
+
+    s.shader.use();
+    const Matrix4 viewProjection = list.projection * list.view;
+    glUniformMatrix4fv(s.u.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+    glUniform3f(s.u.sunDirection, list.sun.direction.x, list.sun.direction.y, list.sun.direction.z);
+    glUniform3f(s.u.sunColor, list.sun.color.r, list.sun.color.g, list.sun.color.b);
+    // Light from above is a little cooler and brighter than the light bounced off the floor, which
+    // keeps the sides and tops of things apart even where the sun does not reach.
+    glUniform3f(s.u.sky, 0.50f, 0.51f, 0.55f);
+    glUniform3f(s.u.ground, 0.30f, 0.28f, 0.27f);
+    std::vector<float> pos, col, range;
+    for (const auto& p : list.pointLights) {
+        pos.insert(pos.end(), {p.position.x, p.position.y, p.position.z});
+        col.insert(col.end(), {p.color.r, p.color.g, p.color.b});
+        range.push_back(std::max(p.range, 1e-3f));
+    }
+    const auto count = static_cast<GLsizei>(list.pointLights.size());
+    glUniform1i(s.u.pointCount, count);
+    if (count > 0) {
+        glUniform3fv(s.u.pointPosition, count, pos.data());
+        glUniform3fv(s.u.pointColor, count, col.data());
+        glUniform1fv(s.u.pointRange, count, range.data());
+    }
+    glUniform1i(s.u.texture, 0);
+    glUniform1f(s.u.time, static_cast<float>(std::fmod(scene.engine().time().unscaledTime, 3600.0)));
+    glUniform3fv(s.u.outlineColor, 1, outlineColor);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    glUniform1i(s.u.mode, 0);
+    s.drawGrouped(list.opaque);
+
+    // The shells' far sides show only around the edge of what they surround.
+    glUniform1i(s.u.mode, 1);
+    glCullFace(GL_FRONT);
+    s.drawGrouped(list.outlined);
+    glCullFace(GL_BACK);
+
+    glUniform1i(s.u.mode, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    s.order.clear();
+    for (const Item& item : list.transparent) s.order.push_back(&item);
+    s.drawRuns(s.order);
+
+    // Leave the state the interface pass expects.
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
+    glUseProgram(0);
+
+    // Forget meshes of colliders not drawn this frame: their objects may be gone.
+    std::erase_if(s.meshes, [&](const auto& entry) {
+        if (!entry.first.collider) return false;
+        const bool seen = std::any_of(list.opaque.begin(), list.opaque.end(), [&](const Item& i) { return i.mesh == entry.first.collider; }) ||
+                          std::any_of(list.transparent.begin(), list.transparent.end(), [&](const Item& i) { return i.mesh == entry.first.collider; });
+        if (!seen) s.meshShapes.erase(entry.first.collider);
+        return !seen;
+    });
+}
+
+} // namespace bl

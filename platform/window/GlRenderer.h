@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace bl {
+
+class Scene;
+
+// Draws the world of a scene through its current camera into the bound OpenGL 3.3 core framebuffer:
+// every active MeshRenderer, lit by the scene's directional light (the sun), its point lights and an
+// ambient term; "Transparent/..." materials blended after the opaque ones, back to front; the outline
+// highlight around renderers that ask for it; "Video" materials as a moving picture. Needs a current
+// GL context for its whole life.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Where texture names are looked up as NAME.png; a name with no file gets a generated picture.
+    void setTextureDirectory(std::string directory);
+
+    // One frame at the given viewport size in pixels; the camera's aspect follows the viewport.
+    // With no camera the frame is only cleared.
+    void render(Scene& scene, int width, int height);
+
+    // The colour a pixel has where nothing is drawn.
+    static constexpr float clearColor[3] = {0.53f, 0.68f, 0.84f};
+    // The highlight around outlined renderers.
+    static constexpr float outlineColor[3] = {1.0f, 0.82f, 0.15f};
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace bl

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bl {
+
+// The characters a font atlas must hold: printable ASCII plus every character of every string (keys
+// too) in the JSON files of the given folders, so that no text the game can show lacks a glyph.
+class GlyphSet {
+public:
+    // Throws std::runtime_error naming the file when one cannot be read.
+    static GlyphSet fromJsonFolders(const std::vector<std::filesystem::path>& folders);
+    void addAscii();
+    void addUtf8(std::string_view text);
+
+    // Sorted, without repeats.
+    const std::u32string& codePoints() const { return codePoints_; }
+    bool contains(char32_t c) const;
+    // Inclusive ranges, zero-terminated, in the form the font atlas takes (each range [first, last]).
+    std::vector<unsigned short> ranges() const;
+
+    // Decodes UTF-8; a malformed byte reads as U+FFFD.
+    static std::u32string decode(std::string_view utf8);
+
+private:
+    void add(char32_t c);
+    void normalise();
+    std::u32string codePoints_;
+};
+
+} // namespace bl

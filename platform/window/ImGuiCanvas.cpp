@@ -1,0 +1,668 @@
+#include "platform/window/ImGuiCanvas.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Cursor.h"
+#include "platform/Dropdown.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/InputBindings.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Mask.h"
+#include "platform/Panel.h"
+#include "platform/RichLabel.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/TextInput.h"
+#include "platform/Toggle.h"
+#include "platform/UIPointer.h"
+#include "platform/window/GlyphSet.h"
+#include "platform/window/SdlWindow.h"
+
+namespace bl {
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr float kFontPixels = 28; // rasterised once, drawn at each label's size
+constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
+
+ImU32 rgba(const Color& c, float alphaScale = 1) {
+    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alphaScale));
+}
+
+Color shade(Color c, float f) { return {std::clamp(c.r * f, 0.0f, 1.0f), std::clamp(c.g * f, 0.0f, 1.0f), std::clamp(c.b * f, 0.0f, 1.0f), c.a}; }
+
+// The outermost canvas above an object: its reference size is what is scaled to the window.
+const Canvas* rootCanvas(const GameObject& o) {
+    const Canvas* root = nullptr;
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) root = c;
+    return root;
+}
+
+// A reference rect fitted into the window: scaled by the smaller factor, centred.
+struct Fit {
+    float scale = 1, x = 0, y = 0, refX = 0, refY = 0;
+    ImVec2 toScreen(float px, float py) const { return {x + (px - refX) * scale, y + (py - refY) * scale}; }
+    ImVec2 toReference(float sx, float sy) const { return {(sx - x) / scale + refX, (sy - y) / scale + refY}; }
+};
+
+Fit fitFor(const GameObject& o, int width, int height) {
+    Widget::Rect ref{0, 0, 1280, 720};
+    if (const Canvas* c = rootCanvas(o)) ref = c->rect();
+    Fit f;
+    f.scale = std::min(static_cast<float>(width) / std::max(ref.width, 1.0f), static_cast<float>(height) / std::max(ref.height, 1.0f));
+    f.x = (static_cast<float>(width) - ref.width * f.scale) * 0.5f;
+    f.y = (static_cast<float>(height) - ref.height * f.scale) * 0.5f;
+    f.refX = ref.x;
+    f.refY = ref.y;
+    return f;
+}
+
+// The widget's shown area in reference pixels: its rect inside its masks.
+Widget::Rect shownRect(const Widget& w) {
+    Widget::Rect r = w.rect();
+    if (auto clip = w.clipRect()) {
+        const float x0 = std::max(r.x, clip->x), y0 = std::max(r.y, clip->y);
+        const float x1 = std::min(r.x + r.width, clip->x + clip->width), y1 = std::min(r.y + r.height, clip->y + clip->height);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return r;
+}
+
+bool interactive(const GameObject& o) {
+    return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Slider>() || o.getComponent<Dropdown>() ||
+           o.getComponent<TextInput>();
+}
+
+// The object a hit on `o` acts on: itself or the nearest ancestor with a control (a button's caption
+// passes its click to the button).
+GameObject* actingObject(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parent())
+        if (interactive(*p)) return p;
+    return &o;
+}
+
+ImVec2 alignedText(ImFont* font, float size, const std::string& text, const ImVec2& min, const ImVec2& max, Label::Alignment a, float wrap) {
+    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str());
+    const int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
+    const float x = column == 0 ? min.x : column == 1 ? (min.x + max.x - t.x) * 0.5f : max.x - t.x;
+    const float y = row == 0 ? min.y : row == 1 ? (min.y + max.y - t.y) * 0.5f : max.y - t.y;
+    return {x, y};
+}
+
+} // namespace
+
+struct ImGuiCanvas::State {
+    SdlWindow* window = nullptr;
+    Engine* engine = nullptr;
+    ImGuiContext* context = nullptr;
+    ImFont* font = nullptr;
+    std::vector<unsigned short> ranges; // the atlas keeps a pointer to these
+    InputBindings bindings;
+    bool touchShown = false;
+    int width = 1280, height = 720;
+    Scene* scene = nullptr; // the scene drawn last, which pointer events act on
+
+    // Pointer state, by object: widgets may be destroyed between events, so each use looks them up again.
+    GameObject* hovered = nullptr;
+    GameObject* pressed = nullptr;
+    GameObject* sliding = nullptr;
+    Dropdown* openDropdown = nullptr;
+    TextInput* focused = nullptr;
+    std::vector<GameObject*> drawnObjects; // every object drawn last frame, to check pointers against
+
+    // Touch: which finger holds which control.
+    struct Finger {
+        SDL_FingerID id;
+        int control; // index into the touch controls: axes first, then buttons
+        float startX, startY, lastX, lastY;
+    };
+    std::vector<Finger> fingers;
+    bool lookMoved = false;
+
+    bool alive(const GameObject* o) const {
+        return o && std::find(drawnObjects.begin(), drawnObjects.end(), o) != drawnObjects.end() && !o->destroyed();
+    }
+    Widget* hitTest(float sx, float sy) const;
+    void moveTo(float sx, float sy);
+    void setHovered(GameObject* o);
+    bool pointerDown(float sx, float sy);
+    bool pointerUp(float sx, float sy);
+    void slideTo(Slider& s, float sx);
+    void focus(TextInput* input);
+
+    // Touch controls in window pixels.
+    struct Area {
+        float x, y, w, h;
+        bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    };
+    float touchScale() const {
+        return std::min(static_cast<float>(width) / kTouchReferenceWidth, static_cast<float>(height) / kTouchReferenceHeight);
+    }
+    Area areaOf(Vec3 anchor, Vec3 size) const {
+        const float s = touchScale();
+        const float cx = anchor.x * static_cast<float>(width), cy = (1 - anchor.y) * static_cast<float>(height);
+        return {cx - size.x * s * 0.5f, cy - size.y * s * 0.5f, size.x * s, size.y * s};
+    }
+    int controlCount() const { return static_cast<int>(bindings.touchAxes().size() + bindings.touchButtons().size()); }
+    Area controlArea(int i) const {
+        const auto& axes = bindings.touchAxes();
+        if (i < static_cast<int>(axes.size())) return areaOf(axes[static_cast<std::size_t>(i)].anchor, axes[static_cast<std::size_t>(i)].size);
+        const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
+        return areaOf(b.anchor, b.size);
+    }
+    // Buttons and the joystick win over the look area, which is usually large.
+    int controlAt(float px, float py) const;
+    void fingerDown(SDL_FingerID id, float px, float py, int control);
+    void fingerMove(Finger& f, float px, float py);
+    void fingerUp(const Finger& f);
+    void drawTouch(ImDrawList& dl) const;
+};
+
+Widget* ImGuiCanvas::State::hitTest(float sx, float sy) const {
+    if (!scene) return nullptr;
+    const auto order = Widget::drawOrder(*scene);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Widget& w = **it;
+        if (!w.raycastTarget || dynamic_cast<Mask*>(&w)) continue;
+        const Fit fit = fitFor(w.gameObject(), width, height);
+        const ImVec2 p = fit.toReference(sx, sy);
+        if (shownRect(w).contains(p.x, p.y)) return &w;
+    }
+    return nullptr;
+}
+
+void ImGuiCanvas::State::setHovered(GameObject* o) {
+    if (o == hovered) return;
+    if (alive(hovered)) UIPointer::leave(*hovered);
+    hovered = o;
+    if (o) UIPointer::enter(*o);
+}
+
+void ImGuiCanvas::State::moveTo(float sx, float sy) {
+    if (sliding && alive(sliding))
+        if (auto* s = sliding->getComponent<Slider>()) slideTo(*s, sx);
+    Widget* hit = hitTest(sx, sy);
+    setHovered(hit ? actingObject(hit->gameObject()) : nullptr);
+}
+
+void ImGuiCanvas::State::slideTo(Slider& s, float sx) {
+    const Fit fit = fitFor(s.gameObject(), width, height);
+    const Widget::Rect r = s.rect();
+    const float x = fit.toReference(sx, 0).x;
+    const float t = r.width > 0 ? std::clamp((x - r.x) / r.width, 0.0f, 1.0f) : 0;
+    s.slide(s.minValue + t * (s.maxValue - s.minValue));
+}
+
+void ImGuiCanvas::State::focus(TextInput* input) {
+    if (focused == input) return;
+    if (focused && alive(&focused->gameObject())) focused->type(""); // typing ends: onEndEdit
+    focused = input;
+    if (input) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+bool ImGuiCanvas::State::pointerDown(float sx, float sy) {
+    // An open dropdown list takes the click first: on an option it chooses, anywhere else it closes.
+    if (openDropdown && alive(&openDropdown->gameObject())) {
+        Dropdown& d = *openDropdown;
+        const Fit fit = fitFor(d.gameObject(), width, height);
+        const ImVec2 p = fit.toReference(sx, sy);
+        const Widget::Rect r = d.rect();
+        openDropdown = nullptr;
+        const int n = static_cast<int>(d.options.size());
+        if (p.x >= r.x && p.x < r.x + r.width && p.y >= r.y + r.height && p.y < r.y + r.height * static_cast<float>(n + 1)) {
+            d.choose(static_cast<int>((p.y - r.y - r.height) / r.height));
+            return true;
+        }
+        if (r.contains(p.x, p.y)) return true; // a second click on the box closes the list
+    }
+    openDropdown = nullptr;
+    Widget* hit = hitTest(sx, sy);
+    if (!hit) {
+        focus(nullptr);
+        return false;
+    }
+    GameObject* target = actingObject(hit->gameObject());
+    pressed = target;
+    if (auto* s = target->getComponent<Slider>(); s && s->clickable) {
+        sliding = target;
+        slideTo(*s, sx);
+    }
+    if (auto* d = target->getComponent<Dropdown>(); d && d->clickable && d->visible()) openDropdown = d;
+    auto* input = target->getComponent<TextInput>();
+    focus(input && input->clickable ? input : nullptr);
+    return true;
+}
+
+bool ImGuiCanvas::State::pointerUp(float sx, float sy) {
+    GameObject* wasPressed = pressed;
+    pressed = nullptr;
+    sliding = nullptr;
+    if (!alive(wasPressed)) return false;
+    Widget* hit = hitTest(sx, sy);
+    // A click is a press and a release on the same control.
+    if (hit && actingObject(hit->gameObject()) == wasPressed) UIPointer::click(*wasPressed);
+    return true;
+}
+
+int ImGuiCanvas::State::controlAt(float px, float py) const {
+    int look = -1;
+    const auto& axes = bindings.touchAxes();
+    for (int i = controlCount() - 1; i >= 0; --i) {
+        if (!controlArea(i).contains(px, py)) continue;
+        if (i < static_cast<int>(axes.size()) && axes[static_cast<std::size_t>(i)].control == InputBindings::TouchControl::LookArea) {
+            look = i;
+            continue;
+        }
+        return i;
+    }
+    return look;
+}
+
+void ImGuiCanvas::State::fingerDown(SDL_FingerID id, float px, float py, int control) {
+    fingers.push_back({id, control, px, py, px, py});
+    const auto& axes = bindings.touchAxes();
+    if (control >= static_cast<int>(axes.size()))
+        engine->input().setButton(bindings.touchButtons()[static_cast<std::size_t>(control) - axes.size()].name, true);
+    else fingerMove(fingers.back(), px, py);
+}
+
+void ImGuiCanvas::State::fingerMove(Finger& f, float px, float py) {
+    const auto& axes = bindings.touchAxes();
+    if (f.control >= static_cast<int>(axes.size())) return;
+    const auto& a = axes[static_cast<std::size_t>(f.control)];
+    Input& input = engine->input();
+    if (a.control == InputBindings::TouchControl::Joystick) {
+        // The stick's centre is the control's centre; a full push is its radius. Up is positive.
+        const Area area = controlArea(f.control);
+        const float radius = std::max(1.0f, std::min(area.w, area.h) * 0.5f);
+        float dx = (px - (area.x + area.w * 0.5f)) / radius, dy = ((area.y + area.h * 0.5f) - py) / radius;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len > 1) { dx /= len; dy /= len; }
+        if (!a.xAxis.empty()) input.setAxis(a.xAxis, dx);
+        if (!a.yAxis.empty()) input.setAxis(a.yAxis, dy);
+    } else {
+        const float s = touchScale();
+        if (!a.xAxis.empty()) input.setAxis(a.xAxis, (px - f.lastX) / s * a.scale);
+        if (!a.yAxis.empty()) input.setAxis(a.yAxis, (f.lastY - py) / s * a.scale);
+        lookMoved = true;
+    }
+    f.lastX = px;
+    f.lastY = py;
+}
+
+void ImGuiCanvas::State::fingerUp(const Finger& f) {
+    const auto& axes = bindings.touchAxes();
+    Input& input = engine->input();
+    if (f.control >= static_cast<int>(axes.size())) {
+        input.setButton(bindings.touchButtons()[static_cast<std::size_t>(f.control) - axes.size()].name, false);
+        return;
+    }
+    const auto& a = axes[static_cast<std::size_t>(f.control)];
+    if (!a.xAxis.empty()) input.setAxis(a.xAxis, 0);
+    if (!a.yAxis.empty()) input.setAxis(a.yAxis, 0);
+}
+
+void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
+    const auto& axes = bindings.touchAxes();
+    const float s = touchScale();
+    for (int i = 0; i < controlCount(); ++i) {
+        const Area a = controlArea(i);
+        const ImVec2 centre{a.x + a.w * 0.5f, a.y + a.h * 0.5f};
+        const bool held = std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.control == i; });
+        if (i < static_cast<int>(axes.size())) {
+            const auto& ax = axes[static_cast<std::size_t>(i)];
+            if (ax.control == InputBindings::TouchControl::LookArea) continue; // an invisible area
+            const float r = std::min(a.w, a.h) * 0.5f;
+            dl.AddCircleFilled(centre, r, IM_COL32(255, 255, 255, 40), 48);
+            dl.AddCircle(centre, r, IM_COL32(255, 255, 255, 120), 48, 2 * s);
+            ImVec2 knob = centre;
+            for (const Finger& f : fingers)
+                if (f.control == i) {
+                    float dx = f.lastX - centre.x, dy = f.lastY - centre.y;
+                    const float len = std::sqrt(dx * dx + dy * dy);
+                    if (len > r) { dx *= r / len; dy *= r / len; }
+                    knob = {centre.x + dx, centre.y + dy};
+                }
+            dl.AddCircleFilled(knob, r * 0.4f, IM_COL32(255, 255, 255, 140), 32);
+        } else {
+            const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
+            const float r = std::min(a.w, a.h) * 0.5f;
+            dl.AddCircleFilled(centre, r, held ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60), 40);
+            const std::string& text = b.label.empty() ? b.name : b.label;
+            const float size = r * 0.7f;
+            const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+            dl.AddText(font, size, {centre.x - t.x * 0.5f, centre.y - t.y * 0.5f}, IM_COL32(20, 20, 20, 230), text.c_str());
+        }
+    }
+}
+
+ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.window = &window;
+    s.engine = &engine;
+    s.touchShown = touchControls;
+    s.width = window.width();
+    s.height = window.height();
+    const std::filesystem::path assets = engine.assetDir();
+    if (!assets.empty()) {
+        try {
+            s.bindings = InputBindings::load(assets / "input" / "bindings.json");
+        } catch (const std::exception& e) {
+            engine.log().error(std::string("touch controls: ") + e.what());
+        }
+    }
+    IMGUI_CHECKVERSION();
+    s.context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(s.context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+
+    GlyphSet glyphs;
+    glyphs.addAscii();
+    if (!assets.empty()) {
+        try {
+            glyphs = GlyphSet::fromJsonFolders({assets / "text", assets / "scenes", assets / "templates"});
+        } catch (const std::exception& e) {
+            engine.log().error(std::string("font glyphs: ") + e.what());
+        }
+    }
+    glyphs.addUtf8("\xE2\x96\xBC\xE2\x9C\x93"); // the dropdown arrow and the check mark
+    s.ranges = glyphs.ranges();
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    if (std::filesystem::exists(kFontFile))
+        s.font = io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, &config, s.ranges.data());
+    if (!s.font) {
+        engine.log().error(std::string("font missing: ") + kFontFile + "; only ASCII will show");
+        s.font = io.Fonts->AddFontDefault();
+    }
+    io.Fonts->Build();
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+ImGuiCanvas::~ImGuiCanvas() {
+    ImGui::SetCurrentContext(state_->context);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(state_->context);
+}
+
+bool ImGuiCanvas::touchControlsShown() const { return state_->touchShown; }
+
+std::u32string ImGuiCanvas::missingGlyphs(std::string_view utf8) const {
+    std::u32string missing;
+    for (char32_t c : GlyphSet::decode(utf8)) {
+        if (c < 0x20) continue; // line breaks and tabs are layout, not glyphs
+        const bool has = c <= 0xFFFF && state_->font->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+        if (!has && missing.find(c) == std::u32string::npos) missing.push_back(c);
+    }
+    return missing;
+}
+
+bool ImGuiCanvas::handle(const SDL_Event& e) {
+    State& s = *state_;
+    ImGui::SetCurrentContext(s.context);
+    const bool locked = s.engine->cursor().lockState() == Cursor::LockState::Locked;
+    switch (e.type) {
+    case SDL_FINGERDOWN: {
+        s.touchShown = true;
+        const float px = e.tfinger.x * static_cast<float>(s.width), py = e.tfinger.y * static_cast<float>(s.height);
+        // Widgets under the finger come first (the synthetic mouse press reaches them); else a control.
+        if (!locked && s.hitTest(px, py)) return false;
+        const int control = s.controlAt(px, py);
+        if (control < 0) return false;
+        s.fingerDown(e.tfinger.fingerId, px, py, control);
+        return true;
+    }
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        auto it = std::find_if(s.fingers.begin(), s.fingers.end(), [&](const State::Finger& f) { return f.id == e.tfinger.fingerId; });
+        if (it == s.fingers.end()) return false;
+        const float px = e.tfinger.x * static_cast<float>(s.width), py = e.tfinger.y * static_cast<float>(s.height);
+        if (e.type == SDL_FINGERMOTION) {
+            s.fingerMove(*it, px, py);
+        } else {
+            s.fingerUp(*it);
+            s.fingers.erase(it);
+        }
+        return true;
+    }
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID && !s.fingers.empty()) return true;
+        if (locked) {
+            s.setHovered(nullptr);
+            return false;
+        }
+        s.moveTo(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        return s.sliding != nullptr;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID && !s.fingers.empty()) return true;
+        if (locked || e.button.button != SDL_BUTTON_LEFT) return false;
+        return s.pointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID && !s.fingers.empty()) return true;
+        if (e.button.button != SDL_BUTTON_LEFT) return false;
+        return s.pointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    case SDL_TEXTINPUT:
+        if (!s.focused || !s.alive(&s.focused->gameObject())) return false;
+        s.focused->setText(s.focused->text() + e.text.text);
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!s.focused || !s.alive(&s.focused->gameObject())) return false;
+        if (e.type == SDL_KEYDOWN) {
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_BACKSPACE) {
+                std::string t = s.focused->text();
+                while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+                if (!t.empty()) t.pop_back();
+                s.focused->setText(t);
+            } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) {
+                s.focus(nullptr);
+            }
+        }
+        return true; // typing never reaches the game's keys
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            s.width = s.window->width();
+            s.height = s.window->height();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ImGuiCanvas::draw(Scene& scene, int width, int height) {
+    State& s = *state_;
+    ImGui::SetCurrentContext(s.context);
+    s.scene = &scene;
+    s.width = width;
+    s.height = height;
+    // The look area gives motion, not a position: without new motion this frame the view stops.
+    if (!s.lookMoved)
+        for (const auto& a : s.bindings.touchAxes())
+            if (a.control == InputBindings::TouchControl::LookArea)
+                for (const auto& f : s.fingers)
+                    if (s.bindings.touchAxes().size() > static_cast<std::size_t>(f.control) &&
+                        &s.bindings.touchAxes()[static_cast<std::size_t>(f.control)] == &a) {
+                        if (!a.xAxis.empty()) s.engine->input().setAxis(a.xAxis, 0);
+                        if (!a.yAxis.empty()) s.engine->input().setAxis(a.yAxis, 0);
+                    }
+    s.lookMoved = false;
+
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    ImFont* font = s.font;
+
+    const auto order = Widget::drawOrder(scene);
+    s.drawnObjects.clear();
+    for (Widget* wp : order) {
+        Widget& w = *wp;
+        s.drawnObjects.push_back(&w.gameObject());
+        if (dynamic_cast<Mask*>(&w)) continue; // clips, draws nothing
+        const Fit fit = fitFor(w.gameObject(), width, height);
+        const Widget::Rect r = w.rect();
+        const ImVec2 min = fit.toScreen(r.x, r.y), max = fit.toScreen(r.x + r.width, r.y + r.height);
+        const auto clip = w.clipRect();
+        if (clip) {
+            const ImVec2 c0 = fit.toScreen(clip->x, clip->y), c1 = fit.toScreen(clip->x + clip->width, clip->y + clip->height);
+            dl.PushClipRect(c0, c1, true);
+        }
+        const bool hovered = &w.gameObject() == s.hovered || w.hovered();
+        const bool pressed = &w.gameObject() == s.pressed && hovered;
+
+        if (auto* label = dynamic_cast<Label*>(&w)) {
+            const float size = label->fontSize * fit.scale;
+            const float wrap = max.x - min.x;
+            if (auto* rich = dynamic_cast<RichLabel*>(label)) {
+                // Runs flow left to right and wrap at the rect's edge, word by word.
+                float x = min.x, y = min.y, lineHeight = size;
+                const auto runs = rich->runs();
+                for (const auto& run : runs) {
+                    const float runSize = run.size ? *run.size * fit.scale : size;
+                    const ImU32 col = rgba(run.color ? *run.color : w.color);
+                    std::size_t i = 0;
+                    while (i < run.text.size()) {
+                        if (run.text[i] == '\n') {
+                            x = min.x;
+                            y += lineHeight;
+                            lineHeight = size;
+                            ++i;
+                            continue;
+                        }
+                        std::size_t end = run.text.find_first_of(" \n", i);
+                        if (end == std::string::npos) end = run.text.size();
+                        else if (run.text[end] == ' ') ++end;
+                        const std::string word = run.text.substr(i, end - i);
+                        const ImVec2 t = font->CalcTextSizeA(runSize, FLT_MAX, 0, word.c_str());
+                        if (x > min.x && x + t.x > max.x) {
+                            x = min.x;
+                            y += lineHeight;
+                            lineHeight = size;
+                        }
+                        dl.AddText(font, runSize, {x, y}, col, word.c_str());
+                        if (run.bold) dl.AddText(font, runSize, {x + std::max(1.0f, runSize / 24), y}, col, word.c_str());
+                        x += t.x;
+                        lineHeight = std::max(lineHeight, runSize);
+                        i = end;
+                    }
+                }
+            } else if (!label->text.empty()) {
+                const ImVec2 at = alignedText(font, size, label->text, min, max, label->alignment, wrap);
+                dl.AddText(font, size, at, rgba(w.color), label->text.c_str(), nullptr, wrap);
+            }
+        } else if (auto* image = dynamic_cast<Image*>(&w)) {
+            const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+            const ImVec2 fillMax{min.x + (max.x - min.x) * fill, max.y};
+            dl.AddRectFilled(min, fillMax, rgba(w.color));
+            if (!image->sprite.empty() && max.y - min.y >= 8) {
+                // A stand-in picture: the tinted rectangle with the picture name's initial on it.
+                const std::string initial = image->sprite.substr(0, 1);
+                const float size = (max.y - min.y) * 0.6f;
+                const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, initial.c_str());
+                const float lum = w.color.r * 0.3f + w.color.g * 0.59f + w.color.b * 0.11f;
+                dl.AddText(font, size, {(min.x + max.x - t.x) * 0.5f, (min.y + max.y - t.y) * 0.5f},
+                           lum > 0.5f ? IM_COL32(0, 0, 0, 110) : IM_COL32(255, 255, 255, 130), initial.c_str());
+            }
+        } else if (auto* button = dynamic_cast<Button*>(&w)) {
+            Color c = w.color;
+            if (!button->clickable) c = shade(c, 0.75f);
+            else if (pressed) c = shade(c, 0.7f);
+            else if (hovered) c = shade(c, 1.15f);
+            dl.AddRectFilled(min, max, rgba(c), 3 * fit.scale);
+        } else if (auto* slider = dynamic_cast<Slider*>(&w)) {
+            const float range = slider->maxValue - slider->minValue;
+            const float t = range != 0 ? std::clamp((slider->value() - slider->minValue) / range, 0.0f, 1.0f) : 0;
+            const float midY = (min.y + max.y) * 0.5f, half = std::max(2.0f, (max.y - min.y) * 0.2f);
+            dl.AddRectFilled({min.x, midY - half}, {max.x, midY + half}, rgba(shade(w.color, 0.5f)), half);
+            const float x = min.x + (max.x - min.x) * t;
+            dl.AddRectFilled({min.x, midY - half}, {x, midY + half}, rgba(w.color), half);
+            dl.AddCircleFilled({x, midY}, std::max(4.0f, (max.y - min.y) * 0.45f), rgba(hovered ? shade(w.color, 1.2f) : w.color), 24);
+        } else if (auto* toggle = dynamic_cast<Toggle*>(&w)) {
+            const float side = std::min(max.x - min.x, max.y - min.y);
+            const ImVec2 b0 = min, b1{min.x + side, min.y + side};
+            dl.AddRectFilled(b0, b1, rgba(hovered ? shade(w.color, 1.15f) : w.color), 3 * fit.scale);
+            if (toggle->isOn())
+                dl.AddRectFilled({b0.x + side * 0.22f, b0.y + side * 0.22f}, {b1.x - side * 0.22f, b1.y - side * 0.22f},
+                                 IM_COL32(30, 30, 30, 230), 2 * fit.scale);
+        } else if (auto* dropdown = dynamic_cast<Dropdown*>(&w)) {
+            dl.AddRectFilled(min, max, rgba(hovered ? shade(w.color, 1.1f) : w.color), 3 * fit.scale);
+            const float size = std::min(18.0f * fit.scale, (max.y - min.y) * 0.7f);
+            if (!dropdown->captionLabel)
+                dl.AddText(font, size, {min.x + 6 * fit.scale, (min.y + max.y - size) * 0.5f}, IM_COL32(20, 20, 20, 255),
+                           dropdown->captionText().c_str());
+            dl.AddTriangleFilled({max.x - size * 1.2f, (min.y + max.y) * 0.5f - size * 0.2f},
+                                 {max.x - size * 0.4f, (min.y + max.y) * 0.5f - size * 0.2f},
+                                 {max.x - size * 0.8f, (min.y + max.y) * 0.5f + size * 0.25f}, IM_COL32(40, 40, 40, 255));
+        } else if (auto* input = dynamic_cast<TextInput*>(&w)) {
+            dl.AddRectFilled(min, max, rgba(w.color), 2 * fit.scale);
+            const bool focused = s.focused == input;
+            dl.AddRect(min, max, focused ? IM_COL32(40, 110, 230, 255) : IM_COL32(90, 90, 90, 200), 2 * fit.scale, 0, 1.5f);
+            const float size = input->fontSize * fit.scale;
+            const bool empty = input->text().empty();
+            const std::string& shown = empty ? input->placeholder : input->text();
+            const ImVec2 at{min.x + 4 * fit.scale, (min.y + max.y - size) * 0.5f};
+            dl.AddText(font, size, at, empty ? IM_COL32(120, 120, 120, 200) : IM_COL32(20, 20, 20, 255), shown.c_str());
+            if (focused) {
+                const float cx = at.x + (empty ? 0 : font->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str()).x) + 1;
+                dl.AddLine({cx, at.y}, {cx, at.y + size}, IM_COL32(20, 20, 20, 255), 1.5f);
+            }
+        } else {
+            // Panels and any other widget: a filled rectangle in its colour.
+            dl.AddRectFilled(min, max, rgba(w.color));
+        }
+        if (clip) dl.PopClipRect();
+    }
+
+    // The open dropdown's list lies over everything else.
+    if (s.openDropdown && s.alive(&s.openDropdown->gameObject()) && s.openDropdown->visible()) {
+        Dropdown& d = *s.openDropdown;
+        const Fit fit = fitFor(d.gameObject(), width, height);
+        const Widget::Rect r = d.rect();
+        const float size = std::min(18.0f * fit.scale, r.height * fit.scale * 0.7f);
+        for (std::size_t i = 0; i < d.options.size(); ++i) {
+            const float top = r.y + r.height * static_cast<float>(i + 1);
+            const ImVec2 o0 = fit.toScreen(r.x, top), o1 = fit.toScreen(r.x + r.width, top + r.height);
+            const bool chosen = static_cast<int>(i) == d.value();
+            dl.AddRectFilled(o0, o1, chosen ? IM_COL32(200, 220, 250, 255) : IM_COL32(245, 245, 245, 255));
+            dl.AddText(font, size, {o0.x + 6 * fit.scale, (o0.y + o1.y - size) * 0.5f}, IM_COL32(20, 20, 20, 255), d.options[i].c_str());
+        }
+    } else {
+        s.openDropdown = nullptr;
+    }
+    if (s.touchShown) s.drawTouch(*ImGui::GetForegroundDrawList());
+
+    ImGui::Render();
+    glViewport(0, 0, width, height);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+} // namespace bl

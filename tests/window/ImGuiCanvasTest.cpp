@@ -1,0 +1,196 @@
+// The interface drawn into a hidden window (under Xvfb in CI): a fixture canvas's panel shows where it
+// is laid out, scaled to the window; Chinese text has every glyph; pointer events reach the widgets.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/EventBinding.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Toggle.h"
+#include "platform/TypeBuilder.h"
+#include "platform/window/ImGuiCanvas.h"
+#include "platform/window/SdlWindow.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
+namespace bl {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Counts the clicks a button's binding delivers.
+class ClickCounter : public Component {
+    BL_COMPONENT(ClickCounter)
+public:
+    int clicks = 0;
+    void Hit() { ++clicks; }
+};
+
+BL_DEFINE_TYPE(ClickCounter)
+
+void ClickCounter::describe(TypeBuilder<ClickCounter>& t) { t.operation("Hit", &ClickCounter::Hit); }
+
+class CanvasFixture : public ::testing::Test {
+protected:
+    static constexpr int width = 640, height = 360; // half the 1280x720 reference
+    Engine engine{[] {
+        EngineConfig c;
+        c.assetDir = BL_TEST_DIR "/../assets";
+        return c;
+    }()};
+    Scene& scene = engine.emptyScene();
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<ImGuiCanvas> ui;
+    GameObject* canvasObject = nullptr;
+    std::vector<unsigned char> pixels;
+
+    void SetUp() override {
+        std::string why;
+        WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.hidden = true;
+        options.vsync = false;
+        window = SdlWindow::open(options, &why);
+        ASSERT_TRUE(window) << "no OpenGL 3.3 window (" << why << "); run under a display, e.g. xvfb-run -a";
+        ui = std::make_unique<ImGuiCanvas>(*window, engine, false);
+        canvasObject = &scene.createObject("Canvas");
+        canvasObject->addComponent<Canvas>();
+    }
+
+    // A widget pinned to the canvas's top left corner area: its rect is (x, y, w, h) in reference pixels.
+    template <class T> T& place(const char* name, float x, float y, float w, float h, Color color) {
+        auto& o = scene.createObject(name, canvasObject);
+        auto& widget = o.addComponent<T>();
+        widget.anchorMin = widget.anchorMax = {0, 0, 0};
+        widget.size = {w, h, 0};
+        widget.offsetPosition = {x + w / 2, y + h / 2, 0};
+        widget.color = color;
+        return widget;
+    }
+
+    void frame() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ui->draw(scene, width, height);
+        pixels = window->readPixels();
+    }
+    // At window pixel (x, y), top row first.
+    Rgb at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    SDL_Event mouse(Uint32 type, int x, int y) const {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+};
+
+TEST_F(CanvasFixture, ARedPanelShowsAtItsScaledPlaceAndNowhereElse) {
+    // Reference (200, 100)-(400, 300): in the half-size window (100, 50)-(200, 150).
+    place<Panel>("Red", 200, 100, 200, 200, Color{1, 0, 0, 1});
+    scene.activate(*canvasObject);
+    frame();
+    const Rgb centre = at(150, 100);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 40);
+    for (auto [x, y] : {std::pair{90, 100}, std::pair{210, 100}, std::pair{150, 40}, std::pair{150, 160}, std::pair{500, 300}}) {
+        const Rgb p = at(x, y);
+        EXPECT_LT(p.r, 40) << x << "," << y;
+    }
+}
+
+TEST_F(CanvasFixture, APanelDrawnLaterCoversAnEarlierOne) {
+    place<Panel>("Red", 200, 100, 200, 200, Color{1, 0, 0, 1});
+    place<Panel>("Blue", 300, 100, 200, 200, Color{0, 0, 1, 1});
+    scene.activate(*canvasObject);
+    frame();
+    EXPECT_GT(at(175, 100).b, 200); // the overlap is blue
+    EXPECT_GT(at(125, 100).r, 200);
+}
+
+TEST_F(CanvasFixture, ChineseTextHasEveryGlyphAndShows) {
+    const std::string text = "你需要雇用一名厨师。";
+    EXPECT_EQ(ui->missingGlyphs(text), U"");
+    EXPECT_EQ(ui->missingGlyphs("Zażółć gęślą jaźń, ğış, Привет"), U"");
+    // A character no file of the game uses is reported, once.
+    EXPECT_EQ(ui->missingGlyphs("\xE9\xBE\x98\xE9\xBE\x98"), U"\u9F98");
+
+    auto& label = place<Label>("Text", 100, 100, 800, 100, Color{1, 1, 1, 1});
+    label.text = text;
+    label.fontSize = 40;
+    scene.activate(*canvasObject);
+    frame();
+    int lit = 0;
+    for (int y = 50; y < 100; ++y)
+        for (int x = 50; x < 450; ++x) lit += at(x, y).r > 128;
+    EXPECT_GT(lit, 100) << "the label's text should light pixels";
+}
+
+TEST_F(CanvasFixture, PointerClicksTheTopmostButtonAndDragsSliders) {
+    auto& button = place<Button>("Ok", 100, 100, 200, 100, Color{0.5f, 0.5f, 0.5f, 1});
+    auto& counter = button.gameObject().addComponent<ClickCounter>();
+    button.onClick = {EventBinding{&counter, "Hit", {}}};
+    const int& clicks = counter.clicks;
+    auto& slider = place<Slider>("Volume", 600, 400, 400, 40, Color{1, 1, 1, 1});
+    auto& toggle = place<Toggle>("Mute", 600, 100, 40, 40, Color{1, 1, 1, 1});
+    scene.activate(*canvasObject);
+    frame();
+
+    // Button at window (50..150, 50..100): hover, press and release on it clicks once.
+    ui->handle(mouse(SDL_MOUSEMOTION, 100, 75));
+    EXPECT_TRUE(button.hovered());
+    EXPECT_TRUE(ui->handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 75)));
+    ui->handle(mouse(SDL_MOUSEBUTTONUP, 100, 75));
+    EXPECT_EQ(clicks, 1);
+    ui->handle(mouse(SDL_MOUSEMOTION, 400, 20));
+    EXPECT_FALSE(button.hovered());
+    // A press on the button released elsewhere is no click; a press on nothing is not taken.
+    ui->handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 75));
+    ui->handle(mouse(SDL_MOUSEBUTTONUP, 400, 20));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ui->handle(mouse(SDL_MOUSEBUTTONDOWN, 400, 20)));
+    ui->handle(mouse(SDL_MOUSEBUTTONUP, 400, 20));
+
+    // A panel laid over the button takes the pointer.
+    place<Panel>("Cover", 50, 50, 400, 300, Color{0, 0, 0, 1});
+    scene.activate(*scene.find("Canvas/Cover"));
+    frame();
+    ui->handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 75));
+    ui->handle(mouse(SDL_MOUSEBUTTONUP, 100, 75));
+    EXPECT_EQ(clicks, 1);
+
+    // Slider at window (300..500, 200..220): dragging to three quarters sets 0.75.
+    ui->handle(mouse(SDL_MOUSEBUTTONDOWN, 310, 210));
+    ui->handle(mouse(SDL_MOUSEMOTION, 450, 210));
+    ui->handle(mouse(SDL_MOUSEBUTTONUP, 450, 210));
+    EXPECT_NEAR(slider.value(), 0.75f, 0.01f);
+
+    ui->handle(mouse(SDL_MOUSEBUTTONDOWN, 310, 60));
+    ui->handle(mouse(SDL_MOUSEBUTTONUP, 310, 60));
+    EXPECT_TRUE(toggle.isOn());
+}
+
+} // namespace
+} // namespace bl
