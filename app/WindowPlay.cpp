@@ -72,6 +72,7 @@ void WindowPlay::run() {
             }
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 window_.noteResized(engine_.screen(), e.window.data1, e.window.data2);
+            pointer_.handle(e);
             // The window event also reaches the input so that held keys let go on focus loss.
             if (!canvas_->handle(e) || e.type == SDL_WINDOWEVENT) input_->handle(e);
         }
@@ -86,6 +87,7 @@ void WindowPlay::run() {
             sound->follow(*engine_.scene());
 
         window_.apply(engine_.screen());
+        engine_.cursor().setLockState(pointer_.wanted(engine_));
         input_->applyCursor(engine_.cursor(), window_.handle());
         drawFrame();
         window_.swap();

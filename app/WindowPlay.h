@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/PointerLock.h"
 #include "platform/window/SdlWindow.h"
 
 namespace bl {
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<ImGuiCanvas> canvas_;
     std::unique_ptr<SdlInput> input_;
+    PointerLock pointer_;
 };
 
 } // namespace bl
