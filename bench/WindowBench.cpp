@@ -81,7 +81,8 @@ void BM_GameSceneFrameWith200Items(benchmark::State& state) {
     state.counters["world%"] = total > 0 ? 100 * world / total : 0;
     state.counters["ui%"] = total > 0 ? 100 * ui / total : 0;
 }
-BENCHMARK(BM_GameSceneFrameWith200Items)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+// Frames per second count wall-clock time: the drawing runs partly outside this process (the X server).
+BENCHMARK(BM_GameSceneFrameWith200Items)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     const std::string cmd = std::string(BL_BINARY) + " --frames 1 --prefs /tmp/bl-bench-startup.db >/dev/null 2>&1";
