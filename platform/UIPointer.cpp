@@ -67,8 +67,9 @@ void UIPointer::leave(GameObject& object) {
 bool UIPointer::click(GameObject& object) {
     for (const auto& c : object.components()) {
         if (c->destroyed()) continue;
-        if (auto* button = dynamic_cast<Button*>(c.get())) return button->click();
-        if (auto* toggle = dynamic_cast<Toggle*>(c.get())) return toggle->click();
+        // As a pointer would: a widget drawn over the control takes the click instead.
+        if (auto* button = dynamic_cast<Button*>(c.get())) return !covered(*button) && button->click();
+        if (auto* toggle = dynamic_cast<Toggle*>(c.get())) return !covered(*toggle) && toggle->click();
     }
     return false;
 }

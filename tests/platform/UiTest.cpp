@@ -464,9 +464,16 @@ TEST_F(UiWidgets, PointerClickTakesTheObjectsFirstButtonOrToggle) {
     auto& button = image.gameObject().addComponent<bl::Button>();
     button.onClick = {bind("Hit")};
     auto& bare = widget<bl::Image>("Decoration");
+    bare.offsetPosition = {300, 0, 0}; // beside the button, not over it
+    auto& cover = widget<bl::Panel>("Cover");
     goLive();
+    cover.gameObject().setActive(false);
     EXPECT_TRUE(bl::UIPointer::click(image.gameObject()));
     EXPECT_FALSE(bl::UIPointer::click(bare.gameObject()));
+    // A panel drawn over the button takes the click.
+    cover.gameObject().setActive(true);
+    EXPECT_FALSE(bl::UIPointer::click(image.gameObject()));
+    cover.gameObject().setActive(false);
     button.clickable = false;
     EXPECT_FALSE(bl::UIPointer::click(image.gameObject()));
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"Hit"}));
