@@ -64,6 +64,7 @@ void Animator::describe(TypeBuilder<Animator>& t) {
     t.field("states", &Animator::states);
     t.field("transitions", &Animator::transitions);
     t.field("defaultState", &Animator::defaultState);
+    t.field("showWhile", &Animator::showWhile);
     t.operation("setBool", &Animator::setBool);
     t.operation("setTrigger", &Animator::setTrigger);
     t.operation("resetTrigger", &Animator::resetTrigger);

@@ -57,6 +57,9 @@ public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::string defaultState; // empty: the first state
+    // When set, names a bool parameter: the interface widgets on this object and below it are shown
+    // only while that bool is true (a panel that folds away when its "open" goes false).
+    std::string showWhile;
 
     void setBool(const std::string& name, bool on);
     bool getBool(std::string_view name) const;

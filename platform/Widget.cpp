@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -46,6 +47,16 @@ private:
     std::vector<std::pair<const TypeInfo*, bool>> known_;
 };
 
+// An object whose Animator shows its widgets only while a bool is true, and that bool is false.
+bool foldedAway(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (c->typeInfo() != &Animator::staticType() || c->destroyed()) continue;
+        const auto& anim = static_cast<const Animator&>(*c);
+        if (!anim.showWhile.empty() && anim.isActiveAndEnabled() && !anim.getBool(anim.showWhile)) return true;
+    }
+    return false;
+}
+
 bool hasCanvasAbove(const GameObject& o) {
     for (const GameObject* p = o.parent(); p; p = p->parent())
         if (WidgetKinds::canvasOf(*p)) return true;
@@ -55,6 +66,7 @@ bool hasCanvasAbove(const GameObject& o) {
 void collect(const GameObject& o, WidgetKinds& kinds, std::vector<Widget*>& out) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
     if (auto* canvas = WidgetKinds::canvasOf(o); canvas && !canvas->shown()) return;
+    if (foldedAway(o)) return;
     for (const auto& c : o.components())
         if (auto* w = kinds.widget(*c); w && w->isActiveAndEnabled()) out.push_back(w);
     for (const Transform* child : o.transform().children()) collect(child->gameObject(), kinds, out);
@@ -64,8 +76,10 @@ void collect(const GameObject& o, WidgetKinds& kinds, std::vector<Widget*>& out)
 
 bool Widget::visible() const {
     if (!isActiveAndEnabled()) return false;
-    for (const GameObject* o = &gameObject(); o; o = o->parent())
+    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
         if (auto* canvas = o->getComponent<Canvas>(); canvas && !canvas->shown()) return false;
+        if (foldedAway(*o)) return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/AudioBackend.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -485,6 +486,32 @@ std::vector<std::string> names(const std::vector<bl::Widget*>& widgets) {
     std::vector<std::string> out;
     for (auto* w : widgets) out.push_back(w->gameObject().name() + ":" + std::string(w->typeName()));
     return out;
+}
+
+// A panel whose animator shows it only while "open" is true folds away with everything below it,
+// for drawing and for the pointer alike; an animator without the setting hides nothing.
+TEST_F(UiWidgets, AnAnimatorsShowWhileBoolFoldsItsPanelAway) {
+    auto& box = widget<bl::Panel>("Box");
+    auto& anim = box.gameObject().addComponent<bl::Animator>();
+    anim.showWhile = "open";
+    auto& ok = widget<bl::Image>("Ok", &box.gameObject());
+    auto& okButton = ok.gameObject().addComponent<bl::Button>();
+    okButton.onClick = {bind("Hit")};
+    auto& other = widget<bl::Panel>("Other");
+    other.offsetPosition = {300, 0, 0};
+    other.gameObject().addComponent<bl::Animator>();
+    goLive();
+    EXPECT_FALSE(box.visible());
+    EXPECT_FALSE(ok.visible());
+    EXPECT_TRUE(other.visible());
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Other:Panel"}));
+    EXPECT_FALSE(bl::UIPointer::click(ok.gameObject()));
+    anim.setBool("open", true);
+    EXPECT_TRUE(ok.visible());
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)),
+              (std::vector<std::string>{"Box:Panel", "Ok:Image", "Ok:Button", "Other:Panel"}));
+    EXPECT_TRUE(bl::UIPointer::click(ok.gameObject()));
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Hit"}));
 }
 
 TEST_F(UiWidgets, DrawOrderFollowsSiblingOrder) {
