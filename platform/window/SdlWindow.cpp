@@ -17,16 +17,23 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         if (whyNot) *whyNot = what + ": " + SDL_GetError();
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
     // With no display SDL may still fall back to a driver that draws nowhere a person sees; only a
-    // desktop's own drivers count, unless SDL_VIDEODRIVER names one on purpose.
+    // desktop's own drivers count, unless SDL_VIDEODRIVER names one on purpose. A display that is
+    // named but not answering yet (a virtual one just starting) gets a few more tries.
     const char* forced = SDL_getenv("SDL_VIDEODRIVER");
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string name = driver ? driver : "";
-    if ((!forced || !*forced) && name != "x11" && name != "wayland") {
+    const char* display = SDL_getenv("DISPLAY");
+    const bool displayNamed = (display && *display) || SDL_getenv("WAYLAND_DISPLAY");
+    for (int attempt = 0;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "";
+        if ((forced && *forced) || name == "x11" || name == "wayland") break;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (whyNot) *whyNot = "no display (the video driver would be '" + name + "')";
-        return nullptr;
+        if (!displayNamed || attempt >= 10) {
+            if (whyNot) *whyNot = "no display (the video driver would be '" + name + "')";
+            return nullptr;
+        }
+        SDL_Delay(200);
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
