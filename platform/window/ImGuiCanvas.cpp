@@ -131,13 +131,20 @@ struct ImGuiCanvas::State {
     std::vector<GameObject*> drawnObjects; // every object drawn last frame, to check pointers against
 
     // Touch: which finger holds which control.
+    static constexpr int kPointerFinger = -1; // the finger acting as the pointer on the widgets
     struct Finger {
         SDL_FingerID id;
-        int control; // index into the touch controls: axes first, then buttons
+        int control; // index into the touch controls: axes first, then buttons; or kPointerFinger
         float startX, startY, lastX, lastY;
     };
     std::vector<Finger> fingers;
-    bool lookMoved = false;
+    // Look area motion written since the last frame, by touch axis index: summed over the frame's
+    // motion events, taken back to 0 once the frame has used it.
+    struct LookMotion {
+        float x = 0, y = 0;
+        bool written = false;
+    };
+    std::vector<LookMotion> look;
 
     bool alive(const GameObject* o) const {
         return o && std::find(drawnObjects.begin(), drawnObjects.end(), o) != drawnObjects.end() && !o->destroyed();
@@ -172,9 +179,14 @@ struct ImGuiCanvas::State {
     }
     // Buttons and the joystick win over the look area, which is usually large.
     int controlAt(float px, float py) const;
+    // The button names a touch button control holds: its own and those of buttons in the same place,
+    // which show as one button (as one key may feed several names).
+    std::vector<std::string> buttonNames(int control) const;
+    bool sharesPlaceWithEarlier(int control) const;
     void fingerDown(SDL_FingerID id, float px, float py, int control);
     void fingerMove(Finger& f, float px, float py);
-    void fingerUp(const Finger& f);
+    void fingerUp(const Finger& f); // `f` already removed from `fingers`
+    void endLookFrame();
     void drawTouch(ImDrawList& dl) const;
 };
 
@@ -279,12 +291,36 @@ int ImGuiCanvas::State::controlAt(float px, float py) const {
     return look;
 }
 
+std::vector<std::string> ImGuiCanvas::State::buttonNames(int control) const {
+    const auto& axes = bindings.touchAxes();
+    const auto& buttons = bindings.touchButtons();
+    const auto& own = buttons[static_cast<std::size_t>(control) - axes.size()];
+    std::vector<std::string> names;
+    for (const auto& b : buttons)
+        if (b.anchor.x == own.anchor.x && b.anchor.y == own.anchor.y &&
+            std::find(names.begin(), names.end(), b.name) == names.end())
+            names.push_back(b.name);
+    return names;
+}
+
+bool ImGuiCanvas::State::sharesPlaceWithEarlier(int control) const {
+    const auto& axes = bindings.touchAxes();
+    const auto& buttons = bindings.touchButtons();
+    const std::size_t i = static_cast<std::size_t>(control) - axes.size();
+    for (std::size_t j = 0; j < i; ++j)
+        if (buttons[j].anchor.x == buttons[i].anchor.x && buttons[j].anchor.y == buttons[i].anchor.y) return true;
+    return false;
+}
+
 void ImGuiCanvas::State::fingerDown(SDL_FingerID id, float px, float py, int control) {
     fingers.push_back({id, control, px, py, px, py});
     const auto& axes = bindings.touchAxes();
-    if (control >= static_cast<int>(axes.size()))
-        engine->input().setButton(bindings.touchButtons()[static_cast<std::size_t>(control) - axes.size()].name, true);
-    else fingerMove(fingers.back(), px, py);
+    if (control >= static_cast<int>(axes.size())) {
+        for (const std::string& name : buttonNames(control)) engine->input().setButton(name, true);
+    } else if (axes[static_cast<std::size_t>(control)].control == InputBindings::TouchControl::Joystick) {
+        fingerMove(fingers.back(), px, py);
+    }
+    // A finger landing on the look area has not moved yet: no motion.
 }
 
 void ImGuiCanvas::State::fingerMove(Finger& f, float px, float py) {
@@ -303,9 +339,12 @@ void ImGuiCanvas::State::fingerMove(Finger& f, float px, float py) {
         if (!a.yAxis.empty()) input.setAxis(a.yAxis, dy);
     } else {
         const float s = touchScale();
-        if (!a.xAxis.empty()) input.setAxis(a.xAxis, (px - f.lastX) / s * a.scale);
-        if (!a.yAxis.empty()) input.setAxis(a.yAxis, (f.lastY - py) / s * a.scale);
-        lookMoved = true;
+        LookMotion& m = look[static_cast<std::size_t>(f.control)];
+        m.x += (px - f.lastX) / s * a.scale;
+        m.y += (f.lastY - py) / s * a.scale;
+        m.written = true;
+        if (!a.xAxis.empty()) input.setAxis(a.xAxis, m.x);
+        if (!a.yAxis.empty()) input.setAxis(a.yAxis, m.y);
     }
     f.lastX = px;
     f.lastY = py;
@@ -315,12 +354,31 @@ void ImGuiCanvas::State::fingerUp(const Finger& f) {
     const auto& axes = bindings.touchAxes();
     Input& input = engine->input();
     if (f.control >= static_cast<int>(axes.size())) {
-        input.setButton(bindings.touchButtons()[static_cast<std::size_t>(f.control) - axes.size()].name, false);
+        // A name stays held while another finger still holds a button feeding it.
+        for (const std::string& name : buttonNames(f.control)) {
+            const bool stillHeld = std::any_of(fingers.begin(), fingers.end(), [&](const Finger& other) {
+                if (other.control < static_cast<int>(axes.size())) return false;
+                const auto names = buttonNames(other.control);
+                return std::find(names.begin(), names.end(), name) != names.end();
+            });
+            if (!stillHeld) input.setButton(name, false);
+        }
         return;
     }
     const auto& a = axes[static_cast<std::size_t>(f.control)];
+    if (a.control == InputBindings::TouchControl::LookArea) return; // its last motion still counts this frame
     if (!a.xAxis.empty()) input.setAxis(a.xAxis, 0);
     if (!a.yAxis.empty()) input.setAxis(a.yAxis, 0);
+}
+
+void ImGuiCanvas::State::endLookFrame() {
+    const auto& axes = bindings.touchAxes();
+    for (std::size_t i = 0; i < look.size() && i < axes.size(); ++i) {
+        if (!look[i].written) continue;
+        if (!axes[i].xAxis.empty()) engine->input().setAxis(axes[i].xAxis, 0);
+        if (!axes[i].yAxis.empty()) engine->input().setAxis(axes[i].yAxis, 0);
+        look[i] = {};
+    }
 }
 
 void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
@@ -346,12 +404,29 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
                 }
             dl.AddCircleFilled(knob, r * 0.4f, IM_COL32(255, 255, 255, 140), 32);
         } else {
-            const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
-            const float r = std::min(a.w, a.h) * 0.5f;
-            dl.AddCircleFilled(centre, r, held ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60), 40);
-            const std::string& text = b.label.empty() ? b.name : b.label;
-            const float size = r * 0.7f;
-            const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+            if (sharesPlaceWithEarlier(i)) continue; // drawn with the first button in its place
+            const auto& buttons = bindings.touchButtons();
+            const auto& b = buttons[static_cast<std::size_t>(i) - axes.size()];
+            // One circle for every button in this place, as large as the largest, with their labels.
+            float r = std::min(a.w, a.h) * 0.5f;
+            std::string text = b.label.empty() ? b.name : b.label;
+            bool anyHeld = held;
+            for (int j = i + 1; j < controlCount(); ++j) {
+                const auto& other = buttons[static_cast<std::size_t>(j) - axes.size()];
+                if (other.anchor.x != b.anchor.x || other.anchor.y != b.anchor.y) continue;
+                const Area oa = controlArea(j);
+                r = std::max(r, std::min(oa.w, oa.h) * 0.5f);
+                text += " / " + (other.label.empty() ? other.name : other.label);
+                anyHeld = anyHeld || std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.control == j; });
+            }
+            dl.AddCircleFilled(centre, r, anyHeld ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60), 40);
+            // The label fits inside the circle: long ones are drawn smaller.
+            float size = r * 0.7f;
+            ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+            if (t.x > r * 1.8f) {
+                size *= r * 1.8f / t.x;
+                t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+            }
             dl.AddText(font, size, {centre.x - t.x * 0.5f, centre.y - t.y * 0.5f}, IM_COL32(20, 20, 20, 230), text.c_str());
         }
     }
@@ -372,6 +447,7 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
             engine.log().error(std::string("touch controls: ") + e.what());
         }
     }
+    s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
     ImGui::SetCurrentContext(s.context);
@@ -426,12 +502,25 @@ bool ImGuiCanvas::handle(const SDL_Event& e) {
     State& s = *state_;
     ImGui::SetCurrentContext(s.context);
     const bool locked = s.engine->cursor().lockState() == Cursor::LockState::Locked;
+    // The window library also turns a touch into mouse events (sent before the finger's own event).
+    // The finger events carry the touch, so these copies reach neither the widgets (a second click)
+    // nor the game (a held left button the finger's release never lets go of).
+    auto fromTouch = [](Uint32 which) { return which == SDL_TOUCH_MOUSEID; };
     switch (e.type) {
     case SDL_FINGERDOWN: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false; // a mouse posing as a finger
         s.touchShown = true;
         const float px = e.tfinger.x * static_cast<float>(s.width), py = e.tfinger.y * static_cast<float>(s.height);
-        // Widgets under the finger come first (the synthetic mouse press reaches them); else a control.
-        if (!locked && s.hitTest(px, py)) return false;
+        // Widgets under the finger come first: the finger is their pointer, if no other finger is.
+        if (!locked && s.hitTest(px, py)) {
+            const bool pointerTaken = std::any_of(s.fingers.begin(), s.fingers.end(),
+                                                  [](const State::Finger& f) { return f.control == State::kPointerFinger; });
+            if (pointerTaken) return true;
+            s.fingers.push_back({e.tfinger.fingerId, State::kPointerFinger, px, py, px, py});
+            s.moveTo(px, py);
+            s.pointerDown(px, py);
+            return true;
+        }
         const int control = s.controlAt(px, py);
         if (control < 0) return false;
         s.fingerDown(e.tfinger.fingerId, px, py, control);
@@ -442,16 +531,27 @@ bool ImGuiCanvas::handle(const SDL_Event& e) {
         auto it = std::find_if(s.fingers.begin(), s.fingers.end(), [&](const State::Finger& f) { return f.id == e.tfinger.fingerId; });
         if (it == s.fingers.end()) return false;
         const float px = e.tfinger.x * static_cast<float>(s.width), py = e.tfinger.y * static_cast<float>(s.height);
-        if (e.type == SDL_FINGERMOTION) {
+        if (it->control == State::kPointerFinger) {
+            if (e.type == SDL_FINGERMOTION) {
+                it->lastX = px;
+                it->lastY = py;
+                s.moveTo(px, py);
+            } else {
+                s.fingers.erase(it);
+                s.pointerUp(px, py);
+                s.setHovered(nullptr); // a lifted finger hovers over nothing
+            }
+        } else if (e.type == SDL_FINGERMOTION) {
             s.fingerMove(*it, px, py);
         } else {
-            s.fingerUp(*it);
+            const State::Finger lifted = *it;
             s.fingers.erase(it);
+            s.fingerUp(lifted);
         }
         return true;
     }
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID && !s.fingers.empty()) return true;
+        if (fromTouch(e.motion.which)) return true;
         if (locked) {
             s.setHovered(nullptr);
             return false;
@@ -459,11 +559,11 @@ bool ImGuiCanvas::handle(const SDL_Event& e) {
         s.moveTo(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         return s.sliding != nullptr;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID && !s.fingers.empty()) return true;
+        if (fromTouch(e.button.which)) return true;
         if (locked || e.button.button != SDL_BUTTON_LEFT) return false;
         return s.pointerDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID && !s.fingers.empty()) return true;
+        if (fromTouch(e.button.which)) return true;
         if (e.button.button != SDL_BUTTON_LEFT) return false;
         return s.pointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     case SDL_TEXTINPUT:
@@ -502,17 +602,9 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
     s.scene = &scene;
     s.width = width;
     s.height = height;
-    // The look area gives motion, not a position: without new motion this frame the view stops.
-    if (!s.lookMoved)
-        for (const auto& a : s.bindings.touchAxes())
-            if (a.control == InputBindings::TouchControl::LookArea)
-                for (const auto& f : s.fingers)
-                    if (s.bindings.touchAxes().size() > static_cast<std::size_t>(f.control) &&
-                        &s.bindings.touchAxes()[static_cast<std::size_t>(f.control)] == &a) {
-                        if (!a.xAxis.empty()) s.engine->input().setAxis(a.xAxis, 0);
-                        if (!a.yAxis.empty()) s.engine->input().setAxis(a.yAxis, 0);
-                    }
-    s.lookMoved = false;
+    // The look area gives motion, not a position: the frame drawn now has used this frame's motion,
+    // so the next frame sees only what moves before it.
+    s.endLookFrame();
 
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
