@@ -39,10 +39,7 @@ struct FurnishedCafe {
     std::string error;
 
     explicit FurnishedCafe(int items) {
-        WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        window = SdlWindow::open(options, &error);
+        window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &error);
         if (!window) return;
         EngineConfig config;
         config.assetDir = BL_ASSET_DIR;

@@ -82,12 +82,7 @@ void BM_DrawBusyDesktopInterface(benchmark::State& state) {
         state.SkipWithError(("the desktop could not be set up: " + why).c_str());
         return;
     }
-    WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = SdlWindow::open(options, &why);
+    auto window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &why);
     if (!window) {
         state.SkipWithError(("no window: " + why + "; run under a display, e.g. xvfb-run -a").c_str());
         return;

@@ -57,9 +57,8 @@ int main(int argc, char** argv) {
             ScenarioRunner runner(*engine, std::cout);
             if (options.scenario) runner.run(ScenarioScript::load(*options.scenario));
             else runner.run(ScenarioScript::parse("scene 0\n", "(screenshot)"));
-            windowOptions.hidden = true;
             std::string whyNot;
-            auto window = SdlWindow::open(windowOptions, &whyNot);
+            auto window = SdlWindow::open(WindowOptions::offscreen(options.size.width, options.size.height), &whyNot);
             if (!window) {
                 std::cerr << "bytelounge: no window for the screenshot: " << whyNot << "\n";
                 return 4;

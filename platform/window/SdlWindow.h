@@ -13,6 +13,16 @@ struct WindowOptions {
     std::string title = "Byte Lounge";
     int width = 1280, height = 720;
     bool vsync = true, fullScreen = false, hidden = false;
+
+    // A hidden window of that size drawing as fast as it can: for screenshots, tests and benchmarks.
+    static WindowOptions offscreen(int width, int height) {
+        WindowOptions o;
+        o.width = width;
+        o.height = height;
+        o.hidden = true;
+        o.vsync = false;
+        return o;
+    }
 };
 
 // The game's window with an OpenGL 3.3 core context made current on the calling thread. Owns SDL's

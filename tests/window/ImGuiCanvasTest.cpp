@@ -58,12 +58,7 @@ protected:
 
     void SetUp() override {
         std::string why;
-        WindowOptions options;
-        options.width = width;
-        options.height = height;
-        options.hidden = true;
-        options.vsync = false;
-        window = SdlWindow::open(options, &why);
+        window = SdlWindow::open(WindowOptions::offscreen(width, height), &why);
         ASSERT_TRUE(window) << "no OpenGL 3.3 window (" << why << "); run under a display, e.g. xvfb-run -a";
         ui = std::make_unique<ImGuiCanvas>(*window, engine, false);
         canvasObject = &scene.createObject("Canvas");

@@ -190,12 +190,8 @@ TEST(WindowFrame, ChineseTextsHaveEveryGlyph) {
     auto engine = test::gameEngine();
     auto r = test::runScenario(*engine, readFile(kScenarios / "chinese_desktop.scn"), "chinese_desktop.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.hidden = true;
     std::string why;
-    auto window = SdlWindow::open(o, &why);
+    auto window = SdlWindow::open(WindowOptions::offscreen(kWidth, kHeight), &why);
     ASSERT_NE(window, nullptr) << why;
     WindowPlay play(*engine, *window, {});
     play.drawFrame();

@@ -71,12 +71,7 @@ protected:
         ui.reset();
         window.reset();
         std::string why;
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        window = SdlWindow::open(options, &why);
+        window = SdlWindow::open(WindowOptions::offscreen(kWidth, kHeight), &why);
         ASSERT_TRUE(window) << "no OpenGL 3.3 window (" << why << "); run under a display, e.g. xvfb-run -a";
         ui = std::make_unique<ImGuiCanvas>(*window, engine, touchFlag);
         devices = std::make_unique<SdlInput>(engine.input(), bindings);
