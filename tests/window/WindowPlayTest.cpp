@@ -1,0 +1,131 @@
+// The game played through the window face with a person's keyboard and mouse: real SDL events go
+// through the window's loop into the game, in a hidden window on the test display.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "../app/ScenarioFixture.h"
+#include "app/WindowPlay.h"
+#include "desktop/ComputerController.h"
+#include "platform/GameObject.h"
+#include "platform/Panel.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "platform/window/SdlWindow.h"
+#include "player/ComputerCameraZoom.h"
+#include "player/EnterComputerManager.h"
+
+namespace bl {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720; // the desktop's reference size: widget rects are pixels
+
+class WindowPlayTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Engine> engine = test::gameEngine();
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<WindowPlay> play;
+
+    void SetUp() override {
+        const char* d = std::getenv("DISPLAY");
+        ASSERT_TRUE(d && *d) << "no DISPLAY: run through scripts/test or under xvfb-run -a";
+        auto r = test::runScenario(*engine, "newgame startup\n");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::string why;
+        window = SdlWindow::open(WindowOptions::offscreen(kWidth, kHeight), &why);
+        ASSERT_TRUE(window) << why;
+        play = std::make_unique<WindowPlay>(*engine, *window, WindowPlay::Options{false, 0, 10});
+    }
+
+    void push(SDL_Event e) {
+        e.key.windowID = SDL_GetWindowID(window->handle()); // the same place in every window event
+        SDL_PushEvent(&e);
+    }
+    void key(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        push(e);
+    }
+    void tap(SDL_Scancode code) {
+        key(code, true);
+        play->run();
+        key(code, false);
+        play->run();
+    }
+    void click(float x, float y) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.windowID = SDL_GetWindowID(window->handle());
+        move.motion.x = static_cast<int>(x);
+        move.motion.y = static_cast<int>(y);
+        SDL_PushEvent(&move);
+        play->run();
+        for (bool down : {true, false}) {
+            SDL_Event b{};
+            b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            b.button.windowID = SDL_GetWindowID(window->handle());
+            b.button.button = SDL_BUTTON_LEFT;
+            b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            b.button.clicks = 1;
+            b.button.x = static_cast<int>(x);
+            b.button.y = static_cast<int>(y);
+            SDL_PushEvent(&b);
+            play->run();
+        }
+    }
+    // Plays ten-frame runs until the condition holds or `seconds` of real time have gone.
+    bool until(const std::function<bool()>& done, double seconds) {
+        const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * SDL_GetPerformanceFrequency());
+        while (!done()) {
+            if (SDL_GetPerformanceCounter() > end) return false;
+            play->run();
+        }
+        return true;
+    }
+};
+
+TEST_F(WindowPlayTest, KeyboardWalksSitsAndBootsAndTheMouseOpensTheShop) {
+    GameObject* player = engine->scene()->find("Player");
+    ASSERT_NE(player, nullptr);
+    const Vec3 start = player->transform().position();
+    key(SDL_SCANCODE_W, true);
+    ASSERT_TRUE(until([&] { return Vec3::distance(player->transform().position(), start) > 0.5f; }, 5))
+        << "holding W walks the player";
+    key(SDL_SCANCODE_W, false);
+    play->run();
+
+    // E at the computer sits down; Space switches it on.
+    auto r = test::runScenario(*engine, "stand #Cafe/CafeComputer/Monitor 1.5\nlook #Cafe/CafeComputer/Monitor\nframes 1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EnterComputerManager* seat = EnterComputerManager::Instance;
+    ASSERT_NE(seat, nullptr);
+    tap(SDL_SCANCODE_E);
+    ASSERT_TRUE(until([&] { return seat->enterComputerCompleted; }, 5)) << "E on the monitor seats the player";
+    tap(SDL_SCANCODE_SPACE);
+    ComputerCameraZoom* computer = seat->computerZoomSC->getComponent<ComputerCameraZoom>();
+    ASSERT_NE(computer, nullptr);
+    EXPECT_TRUE(computer->computerisOpen);
+    ASSERT_TRUE(until([&] { return computer->normalBg->activeInHierarchy(); }, 12)) << "the desktop comes up";
+
+    // A click on the shop's icon opens the shop.
+    GameObject* icon = engine->scene()->find("Desktop/ZamazorIcon");
+    GameObject* shop = engine->scene()->find("Desktop/zamazorPanel");
+    ASSERT_TRUE(icon && shop);
+    const Widget::Rect at = icon->getComponent<Widget>()->rect();
+    const float closedX = shop->getComponent<Panel>()->offsetPosition.x;
+    click(at.x + at.width / 2, at.y + at.height / 2);
+    EXPECT_NE(shop->getComponent<Panel>()->offsetPosition.x, closedX) << "the shop came on screen";
+
+    // Backspace stands up again.
+    tap(SDL_SCANCODE_BACKSPACE);
+    EXPECT_TRUE(until([&] { return !seat->enterComputerCompleted; }, 5));
+}
+
+} // namespace
+} // namespace bl
