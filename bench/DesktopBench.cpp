@@ -6,65 +6,22 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRegistry.h"
-#include "core/PrefKeys.h"
-#include "desktop/ComputerController.h"
-#include "desktop/MailManager.h"
-#include "desktop/MessageManager.h"
+#include "BusyDesktop.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/PrefStore.h"
 #include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/TypeInfo.h"
 #include "platform/Widget.h"
 
 namespace bl {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-const char* const kOpenHandlers[] = {
-    "ZamazonButton", "icDesignButton", "icDesignWALLOPENBUTTON", "icDesignFLOOROPEN", "CeilingOPEN", "OpenICstore",
-    "BillOpen", "OpenComputerPanel", "MyStoreOpen", "CoinExchangeOpen", "KitchenOpen", "PriceOpen", "OrderOpen",
-    "WorkersOpen", "GamesOpen", "WallpaperOpen", "ScratchOpen", "SellItemOpen", "DeepOpen", "TutorialOpen", "CaseOpen",
-    "ShopPanelOpen", "MessageOpen", "MailOpen", "ButtonCHAIR"};
+using bench::kFrame;
 
 struct BusyDesktop {
-    std::unique_ptr<Engine> engine;
-    bool ready = false;
-
-    BusyDesktop() {
-        EngineConfig config;
-        config.assetDir = BL_ASSET_DIR;
-        engine = makeGameEngine(std::move(config));
-        engine->prefs().setString(PrefKeys::language, "english");
-        engine->scenes().loadNow(1);
-        engine->step(kFrame);
-        Scene& scene = *engine->scene();
-        auto* desk = scene.findComponent<ComputerController>();
-        if (!desk || !MailManager::Instance || !MessageManager::Instance) return;
-        // The desktop shows through the computer's camera, as when the player sits there.
-        if (GameObject* camera = findCamera(scene)) camera->setActive(true);
-        if (GameObject* black = scene.find("Desktop/BlackBg")) black->setActive(false);
-        const TypeInfo& type = ComputerController::staticType();
-        for (const char* handler : kOpenHandlers) {
-            Value result;
-            if (!type.operation(handler)->call(*desk, {}, result).empty()) return;
-        }
-        for (int i = 0; i < 200; ++i) {
-            MailManager::Instance->GenerateMessage("Sender " + std::to_string(i), "Mail number " + std::to_string(i));
-            MessageManager::Instance->GenerateMessage("Table " + std::to_string(i % 12), "One cola please", "cola", nullptr);
-        }
-        for (int i = 0; i < 3; ++i) engine->step(kFrame);
-        ready = true;
-    }
-
-    static GameObject* findCamera(Scene& scene) {
-        for (const auto& o : scene.objects())
-            if (o->path() == "Cafe/CafeComputer/ComputerCamera") return o.get();
-        return nullptr;
-    }
+    std::string why;
+    std::unique_ptr<Engine> engine = bench::busyDesktop(why);
+    bool ready = why.empty();
 };
 
 void BM_DesktopFrame(benchmark::State& state) {

@@ -1,0 +1,64 @@
+#pragma once
+// The busiest screen the game has, for the benchmarks: the game scene with the player seated at the
+// computer, every desktop window open, 200 mails and 200 order messages listed.
+#include <memory>
+#include <string>
+
+#include "app/GameRegistry.h"
+#include "core/PrefKeys.h"
+#include "desktop/ComputerController.h"
+#include "desktop/MailManager.h"
+#include "desktop/MessageManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/TypeInfo.h"
+#include "platform/Value.h"
+
+namespace bl::bench {
+
+constexpr double kFrame = 1.0 / 60;
+
+// Builds it; `why` is empty when it is ready, else says what is missing.
+inline std::unique_ptr<Engine> busyDesktop(std::string& why) {
+    static const char* const openHandlers[] = {
+        "ZamazonButton", "icDesignButton", "icDesignWALLOPENBUTTON", "icDesignFLOOROPEN", "CeilingOPEN", "OpenICstore",
+        "BillOpen", "OpenComputerPanel", "MyStoreOpen", "CoinExchangeOpen", "KitchenOpen", "PriceOpen", "OrderOpen",
+        "WorkersOpen", "GamesOpen", "WallpaperOpen", "ScratchOpen", "SellItemOpen", "DeepOpen", "TutorialOpen",
+        "CaseOpen", "ShopPanelOpen", "MessageOpen", "MailOpen", "ButtonCHAIR"};
+    EngineConfig config;
+    config.assetDir = BL_ASSET_DIR;
+    auto engine = makeGameEngine(std::move(config));
+    engine->prefs().setString(PrefKeys::language, "english");
+    engine->scenes().loadNow(1);
+    engine->step(kFrame);
+    Scene& scene = *engine->scene();
+    auto* desk = scene.findComponent<ComputerController>();
+    if (!desk || !MailManager::Instance || !MessageManager::Instance) {
+        why = "the game scene has no computer, mail or message manager";
+        return engine;
+    }
+    // The desktop shows through the computer's camera, as when the player sits there. The camera is
+    // hidden until then, and a path finds active objects only.
+    for (const auto& o : scene.objects())
+        if (o->path() == "Cafe/CafeComputer/ComputerCamera") o->setActive(true);
+    if (GameObject* black = scene.find("Desktop/BlackBg")) black->setActive(false);
+    const TypeInfo& type = ComputerController::staticType();
+    for (const char* handler : openHandlers) {
+        Value result;
+        if (const std::string error = type.operation(handler)->call(*desk, {}, result); !error.empty()) {
+            why = std::string(handler) + ": " + error;
+            return engine;
+        }
+    }
+    for (int i = 0; i < 200; ++i) {
+        MailManager::Instance->GenerateMessage("Sender " + std::to_string(i), "Mail number " + std::to_string(i));
+        MessageManager::Instance->GenerateMessage("Table " + std::to_string(i % 12), "One cola please", "cola", nullptr);
+    }
+    for (int i = 0; i < 3; ++i) engine->step(kFrame);
+    return engine;
+}
+
+} // namespace bl::bench
