@@ -1,16 +1,13 @@
 #include "app/PointerLock.h"
 
-#include <SDL2/SDL.h>
-
 #include "platform/Engine.h"
 #include "player/PlayerMotorFunction.h"
 
 namespace bl {
 
-void PointerLock::handle(const SDL_Event& e) {
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) released_ = true;
-    if (e.type == SDL_MOUSEBUTTONDOWN) released_ = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) released_ = true;
+void PointerLock::note(const WindowEventPump::Summary& events) {
+    if (events.clicked) released_ = false;
+    if (events.escapePressed || events.focusLost) released_ = true;
 }
 
 Cursor::LockState PointerLock::wanted(Engine& engine) const {

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Cursor.h"
-
-union SDL_Event;
+#include "platform/window/WindowEventPump.h"
 
 namespace bl {
 
@@ -9,10 +8,10 @@ class Engine;
 
 // Where the mouse pointer belongs in the window: locked to the view while the player walks (so the
 // mouse turns the view without leaving the window), free while the player sits at the computer, sleeps,
-// or is in a menu or paused. Escape frees it until the next click in the window.
+// or is in a menu or paused. Escape or leaving the window frees it until the next click in it.
 class PointerLock {
 public:
-    void handle(const SDL_Event& e);
+    void note(const WindowEventPump::Summary& events);
     Cursor::LockState wanted(Engine& engine) const;
 
 private:

@@ -1,9 +1,5 @@
 #include "app/WindowPlay.h"
 
-#include <SDL2/SDL.h>
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-
 #include <algorithm>
 
 #include "platform/Engine.h"
@@ -14,6 +10,7 @@
 #include "platform/window/PngFile.h"
 #include "platform/window/SdlAudio.h"
 #include "platform/window/SdlInput.h"
+#include "platform/window/WindowEventPump.h"
 
 namespace bl {
 namespace {
@@ -28,7 +25,7 @@ InputBindings loadBindings(Engine& engine) {
 
 WindowPlay::WindowPlay(Engine& engine, SdlWindow& window, Options options)
     : engine_(engine), window_(window), options_(options) {
-    SDL_GL_MakeCurrent(window_.handle(), window_.glContext());
+    window_.makeCurrent();
     renderer_ = std::make_unique<GlRenderer>();
     canvas_ = std::make_unique<ImGuiCanvas>(window_, engine_, options_.touch);
     input_ = std::make_unique<SdlInput>(engine_.input(), loadBindings(engine_));
@@ -39,10 +36,7 @@ WindowPlay::~WindowPlay() = default;
 
 void WindowPlay::drawFrame() {
     const int w = window_.width(), h = window_.height();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    window_.clear();
     if (Scene* scene = engine_.scene()) {
         renderer_->render(*scene, w, h);
         canvas_->draw(*scene, w, h);
@@ -51,36 +45,21 @@ void WindowPlay::drawFrame() {
 
 std::string WindowPlay::screenshot(const std::filesystem::path& file) {
     drawFrame();
-    glFinish();
     return PngFile::write(file, window_.width(), window_.height(), window_.readPixels());
 }
 
 void WindowPlay::run() {
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    double last = SdlWindow::seconds();
     long long drawn = 0;
-    bool open = true;
-    while (open && !engine_.quitRequested()) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT ||
-                (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-                 e.window.windowID == SDL_GetWindowID(window_.handle()))) {
-                open = false;
-                continue;
-            }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                window_.noteResized(engine_.screen(), e.window.data1, e.window.data2);
-            pointer_.handle(e);
-            // The window event also reaches the input so that held keys let go on focus loss.
-            if (!canvas_->handle(e) || e.type == SDL_WINDOWEVENT) input_->handle(e);
-        }
-        if (!open) break;
+    while (!engine_.quitRequested()) {
+        const double frameStart = SdlWindow::seconds();
+        const WindowEventPump::Summary events = WindowEventPump::poll(window_, *canvas_, *input_, engine_.screen());
+        if (events.closed) break;
+        pointer_.note(events);
 
         input_->beginFrame();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kMaxFrameTime, static_cast<double>(now - last) / static_cast<double>(frequency));
+        const double now = SdlWindow::seconds();
+        const double dt = std::min(kMaxFrameTime, now - last);
         last = now;
         engine_.step(dt);
         if (auto* sound = dynamic_cast<SdlAudio*>(&engine_.audio().backend()); sound && engine_.scene())
@@ -94,11 +73,7 @@ void WindowPlay::run() {
         ++drawn;
         if (options_.frames > 0 && drawn >= options_.frames) break;
 
-        if (options_.fpsCap > 0) {
-            const double budget = 1.0 / options_.fpsCap;
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-        }
+        if (options_.fpsCap > 0) SdlWindow::sleep(1.0 / options_.fpsCap - (SdlWindow::seconds() - frameStart));
     }
 }
 

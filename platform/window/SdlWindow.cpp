@@ -130,10 +130,28 @@ void SdlWindow::noteResized(Screen& screen, int width, int height) {
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
+void SdlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
+void SdlWindow::clear() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width(), height());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+double SdlWindow::seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlWindow::sleep(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
 std::vector<unsigned char> SdlWindow::readPixels() const {
     const int w = width(), h = height();
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
     if (pixels.empty()) return pixels;
+    glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

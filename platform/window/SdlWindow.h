@@ -49,8 +49,16 @@ public:
     // so that apply() does not push the old one back.
     void noteResized(Screen& screen, int width, int height);
     void swap();
-    // The back buffer as RGBA, top row first, width() x height().
+    // Makes this window's GL context the current one of the calling thread.
+    void makeCurrent();
+    // Starts a frame: the window's own framebuffer, its whole size, cleared to black.
+    void clear();
+    // The back buffer as RGBA, top row first, width() x height(), once all drawing has finished.
     std::vector<unsigned char> readPixels() const;
+
+    // A steady clock in seconds, and a pause, for pacing frames.
+    static double seconds();
+    static void sleep(double seconds);
 
 private:
     // Only open() makes windows: outside code cannot name the key the constructor asks for.

@@ -2,8 +2,6 @@
 // menus, and after Escape until the next click.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include "app/PointerLock.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -12,24 +10,17 @@
 namespace bl {
 namespace {
 
-SDL_Event key(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
+WindowEventPump::Summary events(bool escape, bool click, bool focusLost) {
+    WindowEventPump::Summary e;
+    e.escapePressed = escape;
+    e.clicked = click;
+    e.focusLost = focusLost;
     return e;
 }
-SDL_Event click() {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    return e;
-}
-SDL_Event focusLost() {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    return e;
-}
+const WindowEventPump::Summary typed = events(false, false, false);
+const WindowEventPump::Summary escape = events(true, false, false);
+const WindowEventPump::Summary click = events(false, true, false);
+const WindowEventPump::Summary focusLost = events(false, false, true);
 
 constexpr auto Locked = Cursor::LockState::Locked;
 constexpr auto Free = Cursor::LockState::None;
@@ -53,13 +44,15 @@ TEST(PointerLock, FollowsWhetherThePlayerWalks) {
     engine.time().timeScale = 1;
 
     struct Step {
-        SDL_Event event;
+        WindowEventPump::Summary events;
         Cursor::LockState after;
+        const char* what;
     };
-    for (const Step& s : {Step{key(SDLK_a), Locked}, Step{key(SDLK_ESCAPE), Free}, Step{key(SDLK_w), Free},
-                          Step{click(), Locked}, Step{focusLost(), Free}, Step{click(), Locked}}) {
-        lock.handle(s.event);
-        EXPECT_EQ(lock.wanted(engine), s.after) << "after event " << s.event.type;
+    for (const Step& s : {Step{typed, Locked, "a key"}, Step{escape, Free, "Escape"}, Step{typed, Free, "a key"},
+                          Step{click, Locked, "a click"}, Step{focusLost, Free, "leaving the window"},
+                          Step{click, Locked, "a click"}}) {
+        lock.note(s.events);
+        EXPECT_EQ(lock.wanted(engine), s.after) << "after " << s.what;
     }
 }
 
