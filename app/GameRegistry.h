@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace bl {
 

@@ -6,8 +6,8 @@
 #include "app/PathEvaluator.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
 
 namespace bl {
 namespace {

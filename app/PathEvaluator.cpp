@@ -5,12 +5,12 @@
 
 #include "app/ScenarioError.h"
 #include "app/Selector.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace bl {
 

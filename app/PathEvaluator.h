@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Value.h"
+#include "platform/scene/Value.h"
 
 namespace bl {
 

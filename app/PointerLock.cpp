@@ -1,6 +1,6 @@
 #include "app/PointerLock.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "player/PlayerMotorFunction.h"
 
 namespace bl {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Cursor.h"
+#include "platform/ui/Cursor.h"
 #include "platform/window/WindowEventPump.h"
 
 namespace bl {

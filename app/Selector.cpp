@@ -2,10 +2,10 @@
 
 #include "app/PathEvaluator.h"
 #include "app/ScenarioError.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Audio.h"
-#include "platform/InputBindings.h"
+#include "platform/scene/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/InputBindings.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/PngFile.h"

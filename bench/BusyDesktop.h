@@ -9,13 +9,13 @@
 #include "desktop/ComputerController.h"
 #include "desktop/MailManager.h"
 #include "desktop/MessageManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/TypeInfo.h"
-#include "platform/Value.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/scene/Value.h"
 
 namespace bl::bench {
 

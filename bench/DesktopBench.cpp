@@ -8,10 +8,10 @@
 
 #include "BusyDesktop.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Widget.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Widget.h"
 
 namespace bl {
 namespace {

@@ -1,9 +1,9 @@
 // The cost of one frame: many active components and many waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/NavMeshAgent.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/NavigationWorld.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/time/Random.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Random.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Random.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/SqlitePrefStore.h"
+#include "platform/store/SqlitePrefStore.h"
 
 namespace {
 

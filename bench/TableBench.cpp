@@ -12,11 +12,11 @@
 #include "equipment/ComputerGenerator.h"
 #include "equipment/TableController.h"
 #include "equipment/TableNameSetter.h"
-#include "platform/BoxCollider.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsComponents.h"
-#include "platform/Scene.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Engine.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "player/ItemName.h"
 
 namespace bl {

@@ -1,10 +1,10 @@
 #include "core/CafeName.h"
 
 #include "core/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/PrefStore.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -10,7 +10,7 @@
 #include "core/SaveManager.h"
 #include "core/TxtTranslator.h"
 #include "core/TxtTranslatorRichLabel.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "core/DescTranslator.h"
 
 #include "desktop/BuyButton.h"
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 namespace bl {
 

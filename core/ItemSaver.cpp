@@ -1,8 +1,8 @@
 #include "core/ItemSaver.h"
 
 #include "core/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ItemMove.h"
 
 namespace bl {

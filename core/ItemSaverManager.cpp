@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/ItemSaver.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ItemName.h"
 
 namespace bl {

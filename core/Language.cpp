@@ -1,7 +1,7 @@
 #include "core/Language.h"
 
 #include "core/PrefKeys.h"
-#include "platform/PrefStore.h"
+#include "platform/store/PrefStore.h"
 
 namespace bl {
 

@@ -2,11 +2,11 @@
 
 #include "core/Language.h"
 #include "core/PrefKeys.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

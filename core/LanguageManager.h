@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "core/LocalizedText.h"
 
-#include "platform/PrefStore.h"
-#include "platform/TextCatalog.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/TextCatalog.h"
 
 namespace bl {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/PrefKeys.h"
-#include "platform/PrefStore.h"
+#include "platform/store/PrefStore.h"
 
 namespace bl {
 

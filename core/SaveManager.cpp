@@ -1,10 +1,10 @@
 #include "core/SaveManager.h"
 
 #include "core/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "core/Translator.h"
 
 #include "core/Language.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace bl {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,6 +1,6 @@
 #include "core/TxtTranslator.h"
 
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 namespace bl {
 

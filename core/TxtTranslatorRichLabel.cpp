@@ -1,6 +1,6 @@
 #include "core/TxtTranslatorRichLabel.h"
 
-#include "platform/RichLabel.h"
+#include "platform/ui/RichLabel.h"
 
 namespace bl {
 

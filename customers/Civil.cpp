@@ -2,9 +2,9 @@
 
 #include "desktop/Message.h"
 #include "frontend/AudioManager.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Random.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -2,7 +2,7 @@
 
 #include "customers/Civil.h"
 #include "customers/OrderTaker.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 

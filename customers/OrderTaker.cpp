@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/Animator.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,6 +1,6 @@
 #include "desktop/ButtonHoverForCursor.h"
 
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/CursorManager.h"
 
 namespace bl {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/Money.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ItemSpawnerManager.h"
 
 namespace bl {

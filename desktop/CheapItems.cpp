@@ -1,7 +1,7 @@
 #include "desktop/CheapItems.h"
 
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ItemName.h"
 
 namespace bl {

@@ -2,9 +2,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "desktop/ContentEvent.h"
 
-#include "platform/Animator.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -24,7 +24,7 @@
 #include "desktop/StealItemManager.h"
 #include "desktop/shop.h"
 #include "desktop/WarningPanel.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 

@@ -1,9 +1,9 @@
 #include "desktop/ErrorManager.h"
 
 #include "frontend/AudioManager.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

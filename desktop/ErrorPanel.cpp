@@ -1,8 +1,8 @@
 #include "desktop/ErrorPanel.h"
 
 #include "frontend/AudioManager.h"
-#include "platform/GameObject.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

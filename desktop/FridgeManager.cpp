@@ -1,7 +1,7 @@
 #include "desktop/FridgeManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

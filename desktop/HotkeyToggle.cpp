@@ -1,9 +1,9 @@
 #include "desktop/HotkeyToggle.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/InputNames.h"
 
 namespace bl {

@@ -2,12 +2,12 @@
 
 #include "desktop/Mail.h"
 #include "frontend/AudioManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TemplateLibrary.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

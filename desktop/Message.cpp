@@ -1,9 +1,9 @@
 #include "desktop/Message.h"
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "desktop/MinerButton.h"
 
 #include "desktop/Miner.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/MeshRenderer.h"
-#include "platform/TypeBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -7,13 +7,13 @@
 
 #include "core/PrefKeys.h"
 #include "frontend/AudioManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/PrefStore.h"
-#include "platform/Slider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/TypeBuilder.h"
 #include "time/TimerManager.h"
 
 namespace bl {

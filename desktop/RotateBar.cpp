@@ -1,9 +1,9 @@
 #include "desktop/RotateBar.h"
 
-#include "platform/Engine.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Time.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

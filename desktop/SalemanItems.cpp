@@ -1,7 +1,7 @@
 #include "desktop/SalemanItems.h"
 
 #include "desktop/CheapItems.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

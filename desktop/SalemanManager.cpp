@@ -2,10 +2,10 @@
 
 #include "desktop/CheapItems.h"
 #include "desktop/SalemanItems.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Random.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

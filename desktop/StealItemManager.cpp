@@ -1,9 +1,9 @@
 #include "desktop/StealItemManager.h"
 
 #include "frontend/AudioManager.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,9 +1,9 @@
 #include "desktop/VideoManager.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Random.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

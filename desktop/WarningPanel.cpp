@@ -1,9 +1,9 @@
 #include "desktop/WarningPanel.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,9 +1,9 @@
 #include "desktop/shop.h"
 
 #include "core/Money.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,6 +1,6 @@
 #include "equipment/ArcadeMachine.h"
 
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "equipment/ArcadeMachine.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,6 +1,6 @@
 #include "equipment/Chair.h"
 
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

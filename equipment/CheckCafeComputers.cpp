@@ -7,8 +7,8 @@
 #include "equipment/GameConsoleNameSetter.h"
 #include "equipment/TableController.h"
 #include "equipment/TableNameSetter.h"
-#include "platform/TypeBuilder.h"
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace bl {
 

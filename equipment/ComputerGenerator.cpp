@@ -2,11 +2,11 @@
 
 #include "equipment/Computers.h"
 #include "equipment/TableController.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TemplateLibrary.h"
-#include "platform/TypeBuilder.h"
-#include "platform/Widget.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/ui/Widget.h"
 
 namespace bl {
 

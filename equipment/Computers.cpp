@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "customers/Civil.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,8 +1,8 @@
 #include "equipment/Cooler.h"
 
 #include "equipment/CoolingSystem.h"
-#include "platform/AudioSource.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

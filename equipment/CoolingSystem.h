@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -14,7 +14,7 @@
 #include "equipment/TableNameSetter.h"
 #include "equipment/TableNeededItemsManager.h"
 #include "equipment/TriggerBoxCollider.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 

@@ -1,8 +1,8 @@
 #include "equipment/HelperCanvas.h"
 
 #include "core/Layers.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -4,7 +4,7 @@
 
 #include "equipment/ComputerGenerator.h"
 #include "equipment/TableController.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

@@ -5,8 +5,8 @@
 #include "core/Layers.h"
 #include "core/SaveManager.h"
 #include "equipment/TableController.h"
-#include "platform/Collider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ItemName.h"
 
 namespace bl {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "frontend/AudioManager.h"
 
-#include "platform/AudioSource.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -8,7 +8,7 @@
 #include "frontend/MenuManager.h"
 #include "frontend/TipBox.h"
 #include "frontend/TipsManager.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "frontend/GameTipsManager.h"
 
-#include "platform/Slider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

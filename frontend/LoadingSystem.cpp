@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/SceneManager.h"
-#include "platform/Slider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

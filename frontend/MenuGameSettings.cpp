@@ -6,12 +6,12 @@
 #include "core/PrefKeys.h"
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/TextInput.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/TextInput.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Screen.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Screen.h"
 
 namespace bl {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "frontend/AudioManager.h"
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/PlayerMotorFunction.h"
 #include "player/PlayerRaycast.h"
 

@@ -2,7 +2,7 @@
 
 #include "incidents/Stripper.h"
 #include "incidents/StripperManager.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 

@@ -1,9 +1,9 @@
 #include "incidents/Stripper.h"
 
 #include "incidents/StripperManager.h"
-#include "platform/GameObject.h"
-#include "platform/NavMeshAgent.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ValueTraits.h"
+#include "platform/scene/ValueTraits.h"
 
 namespace bl {
 

@@ -1,8 +1,8 @@
 #include "player/CameraBreathing.h"
 
-#include "platform/Engine.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/PerlinNoiseData.h"
 
 namespace bl {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "frontend/GameTipsManager.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Slider.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/CamerZoom.h"
 #include "player/CameraInputData.h"
 #include "player/CameraSwaying.h"

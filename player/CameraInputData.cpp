@@ -1,6 +1,6 @@
 #include "player/CameraInputData.h"
 
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/Lerp.h"
 
 namespace bl {

@@ -1,7 +1,7 @@
 #include "player/ComputerAnimCamera.h"
 
 #include "frontend/AudioManager.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/EnterComputerManager.h"
 
 namespace bl {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

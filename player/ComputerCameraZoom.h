@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
 
 namespace bl {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Quat.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

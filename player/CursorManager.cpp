@@ -1,8 +1,8 @@
 #include "player/CursorManager.h"
 
-#include "platform/Cursor.h"
-#include "platform/Engine.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Cursor.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Quat.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -1,9 +1,9 @@
 #include "player/EnterComputerManager.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ComputerCameraZoom.h"
 #include "player/Outline.h"
 #include "player/PlayerMotorFunction.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
 
 namespace bl {
 

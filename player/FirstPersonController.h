@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/LayerMask.h"
-#include "platform/RaycastHit.h"
-#include "platform/Routine.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/time/Routine.h"
+#include "platform/scene/Vec3.h"
 #include "player/AnimationCurve.h"
 #include "player/HeadBob.h"
 #include "player/Vec2.h"

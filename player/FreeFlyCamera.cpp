@@ -1,10 +1,10 @@
 #include "player/FreeFlyCamera.h"
 
-#include "platform/Cursor.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Cursor.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/InputNames.h"
 
 namespace bl {

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/InputNames.h"
 
 namespace bl {

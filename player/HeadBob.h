@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Vec3.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "player/HeadLook.h"
 
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

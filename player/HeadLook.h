@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -1,8 +1,8 @@
 #include "player/InputHandler.h"
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/CameraInputData.h"
 #include "player/InputNames.h"
 #include "player/MovementInputData.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

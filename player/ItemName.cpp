@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "core/ItemSaver.h"
-#include "platform/AudioSource.h"
-#include "platform/Collision.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/HeadLookSender.h"
 #include "player/ItemMove.h"
 #include "player/Outline.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -1,9 +1,9 @@
 #include "player/ItemSpawnerManager.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TemplateLibrary.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/ItemName.h"
 
 namespace bl {

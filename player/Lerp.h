@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "platform/Vec3.h"
+#include "platform/scene/Vec3.h"
 
 // The smoothing steps of the player's motion: interpolations whose factor is clamped to 0..1, so that a
 // long frame lands on the target instead of overshooting it.

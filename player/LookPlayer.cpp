@@ -1,8 +1,8 @@
 #include "player/LookPlayer.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

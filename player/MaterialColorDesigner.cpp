@@ -1,8 +1,8 @@
 #include "player/MaterialColorDesigner.h"
 
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/PlayerRaycast.h"
 
 namespace bl {

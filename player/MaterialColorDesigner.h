@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "player/ObjectDeActivate.h"
 
-#include "platform/GameObject.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

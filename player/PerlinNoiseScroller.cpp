@@ -1,7 +1,7 @@
 #include "player/PerlinNoiseScroller.h"
 
-#include "platform/PerlinNoise.h"
-#include "platform/Random.h"
+#include "platform/time/PerlinNoise.h"
+#include "platform/time/Random.h"
 #include "player/PerlinNoiseData.h"
 
 namespace bl {

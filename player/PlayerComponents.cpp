@@ -1,6 +1,6 @@
 #include "player/PlayerComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "player/CamerZoom.h"
 #include "player/CameraBreathing.h"
 #include "player/CameraController.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/LayerMask.h"
-#include "platform/Routine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/time/Routine.h"
 
 namespace bl {
 

@@ -1,6 +1,6 @@
 #include "player/PlayerMotorFunction.h"
 
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/CameraController.h"
 #include "player/FirstPersonController.h"
 

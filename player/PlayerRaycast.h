@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/LocalizedText.h"
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/LayerMask.h"
-#include "platform/RaycastHit.h"
-#include "platform/Routine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/time/Routine.h"
 
 namespace bl {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
 
 namespace bl {
 

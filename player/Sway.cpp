@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Transform.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/InputNames.h"
 #include "player/Lerp.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ValueTraits.h"
+#include "platform/scene/ValueTraits.h"
 
 namespace bl {
 

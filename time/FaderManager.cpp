@@ -1,8 +1,8 @@
 #include "time/FaderManager.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,7 +1,7 @@
 #include "time/Hungry.h"
 
 #include "desktop/FridgeManager.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

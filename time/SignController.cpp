@@ -1,7 +1,7 @@
 #include "time/SignController.h"
 
-#include "platform/MeshRenderer.h"
-#include "platform/TypeBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

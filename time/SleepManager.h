@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
 
 namespace bl {
 

@@ -4,7 +4,7 @@
 #include "time/Hungry.h"
 #include "time/PlayerStats.h"
 #include "time/SleepManager.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "time/DoorSign.h"
 #include "time/SignController.h"
 #include "time/TimerManager.h"

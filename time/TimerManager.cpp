@@ -8,11 +8,11 @@
 #include "core/LocalizedText.h"
 #include "core/TextKeys.h"
 #include "desktop/MailManager.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/Log.h"
+#include "platform/time/Random.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

@@ -1,7 +1,7 @@
 #include "time/TxtTimer.h"
 
-#include "platform/Label.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 

@@ -1,8 +1,8 @@
 #include "time/switchLight.h"
 
 #include "frontend/AudioManager.h"
-#include "platform/Animator.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/MeshCollider.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace bl {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/Vec3.h"
 #include "platform/window/Matrix4.h"
 
 namespace bl {

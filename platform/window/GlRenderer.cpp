@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/MeshCollider.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/scene/Scene.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/GlMesh.h"
 #include "platform/window/GlShader.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/Quat.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Vec3.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 

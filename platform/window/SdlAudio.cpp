@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 

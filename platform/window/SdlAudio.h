@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 namespace bl {
 

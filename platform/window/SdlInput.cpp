@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Cursor.h"
-#include "platform/Input.h"
+#include "platform/ui/Cursor.h"
+#include "platform/input/Input.h"
 
 namespace bl {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/InputBindings.h"
+#include "platform/input/InputBindings.h"
 
 union SDL_Event;
 struct SDL_Window;

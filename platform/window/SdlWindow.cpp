@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Screen.h"
+#include "platform/ui/Screen.h"
 
 namespace bl {
 

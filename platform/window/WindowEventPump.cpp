@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Screen.h"
+#include "platform/ui/Screen.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlInput.h"
 #include "platform/window/SdlWindow.h"

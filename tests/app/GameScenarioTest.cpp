@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/SceneManager.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace bl::test {
 namespace {

@@ -1,8 +1,8 @@
 // The scenario language itself: parsing, errors with file and line, exit codes, selectors and paths.
 #include "tests/app/ScenarioFixture.h"
 
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/Scene.h"
 
 namespace bl::test {
 namespace {

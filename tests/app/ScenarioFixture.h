@@ -15,7 +15,7 @@
 #include "app/ScenarioError.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "tests/support/TestAssets.h"
 
 namespace bl::test {

@@ -9,8 +9,8 @@
 #include "core/Money.h"
 #include "core/PrefFlags.h"
 #include "core/PrefKeys.h"
-#include "platform/MemoryPrefStore.h"
-#include "platform/TextCatalog.h"
+#include "platform/store/MemoryPrefStore.h"
+#include "platform/ui/TextCatalog.h"
 #include "tests/platform/TempAssetDir.h"
 
 namespace bl {

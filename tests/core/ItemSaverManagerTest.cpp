@@ -7,9 +7,9 @@
 #include "core/ItemSaver.h"
 #include "core/ItemSaverManager.h"
 #include "core/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/Scene.h"
 #include "player/ItemName.h"
 
 namespace bl::test {

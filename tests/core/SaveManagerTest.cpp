@@ -3,9 +3,9 @@
 
 #include "core/PrefKeys.h"
 #include "core/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/Scene.h"
 
 namespace bl::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/Language.h"
 #include "core/TextKeys.h"
-#include "platform/TextCatalog.h"
+#include "platform/ui/TextCatalog.h"
 
 namespace bl {
 namespace {

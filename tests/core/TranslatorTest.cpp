@@ -10,12 +10,12 @@
 #include "core/TxtTranslator.h"
 #include "core/TxtTranslatorRichLabel.h"
 #include "desktop/BuyButton.h"
-#include "platform/AudioBackend.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/PrefStore.h"
-#include "platform/RichLabel.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/RichLabel.h"
+#include "platform/scene/Scene.h"
 #include "player/ItemName.h"
 
 namespace bl {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "customers/OrderTaker.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/Scene.h"
 
 namespace bl::test {
 namespace {

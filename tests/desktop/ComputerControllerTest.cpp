@@ -8,8 +8,8 @@
 #include "core/PrefKeys.h"
 #include "core/TextKeys.h"
 #include "desktop/Mail.h"
-#include "platform/PrefStore.h"
-#include "platform/TextCatalog.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/TextCatalog.h"
 #include "tests/desktop/DesktopRig.h"
 
 namespace bl {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "equipment/ArcadeMachine.h"
-#include "platform/Slider.h"
+#include "platform/ui/Slider.h"
 #include "tests/equipment/TableWorld.h"
 
 namespace bl::test {

@@ -4,7 +4,7 @@
 
 #include "core/Layers.h"
 #include "equipment/HelperCanvas.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "tests/equipment/TableWorld.h"
 
 namespace bl::test {

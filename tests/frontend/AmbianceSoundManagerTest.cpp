@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/AmbianceSoundManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

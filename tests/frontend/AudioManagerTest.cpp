@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "frontend/AudioManager.h"
-#include "platform/Audio.h"
-#include "platform/AudioBackend.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/RecordingAudioBackend.h"
-#include "platform/Scene.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

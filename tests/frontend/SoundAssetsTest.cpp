@@ -6,12 +6,12 @@
 #include <string>
 
 #include "frontend/AudioManager.h"
-#include "platform/Audio.h"
-#include "platform/AudioClipLibrary.h"
-#include "platform/AudioSource.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/TypeInfo.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeInfo.h"
 #include "player/PlayerFootstepsSfx.h"
 #include "tests/app/ScenarioFixture.h"
 

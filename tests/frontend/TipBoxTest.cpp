@@ -7,14 +7,14 @@
 
 #include "frontend/AudioManager.h"
 #include "frontend/TipBox.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/RecordingAudioBackend.h"
-#include "platform/Scene.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "frontend/TipsManager.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Scene.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/scene/Scene.h"
 #include "player/PlayerMotorFunction.h"
 #include "player/PlayerRaycast.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AudioBackend.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

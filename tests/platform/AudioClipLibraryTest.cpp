@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/AudioClipLibrary.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/SoundFileError.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/audio/SoundFileError.h"
 #include "tests/platform/TempAssetDir.h"
 
 namespace bl {

@@ -1,9 +1,9 @@
 // Which camera the window draws through.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

@@ -1,9 +1,9 @@
 // Where world points show on screen, and its agreement with the way back from the screen.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

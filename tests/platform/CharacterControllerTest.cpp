@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/BoxCollider.h"
-#include "platform/CharacterController.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/scene/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace bl {
 namespace {

@@ -1,8 +1,8 @@
 // Reading input bindings: the file's forms, and every mistake named with its place.
 #include <gtest/gtest.h>
 
-#include "platform/InputBindings.h"
-#include "platform/InputBindingsError.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputBindingsError.h"
 
 namespace bl {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

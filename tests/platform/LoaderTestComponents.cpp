@@ -1,8 +1,8 @@
 #include "tests/platform/LoaderTestComponents.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TypeBuilder.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl::loadertest {
 

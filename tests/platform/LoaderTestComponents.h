@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Quat.h"
-#include "platform/ValueTraits.h"
-#include "platform/Vec3.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/ValueTraits.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl::loadertest {
 

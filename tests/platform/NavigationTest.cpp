@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/NavMeshAgent.h"
-#include "platform/NavMeshSurface.h"
-#include "platform/NavigationComponents.h"
-#include "platform/NavigationWorld.h"
-#include "platform/Quat.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavigationComponents.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace bl {
 namespace {

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/CharacterController.h"
-#include "platform/Collision.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/MeshCollider.h"
-#include "platform/MeshRenderer.h"
-#include "platform/PhysicsComponents.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
-#include "platform/TypeBuilder.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace bl {
 namespace {

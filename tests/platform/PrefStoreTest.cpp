@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MemoryPrefStore.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/store/MemoryPrefStore.h"
+#include "platform/store/SqlitePrefStore.h"
 #include "tests/platform/StoreTestFolder.h"
 
 namespace bl {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/PerlinNoise.h"
-#include "platform/Random.h"
+#include "platform/time/PerlinNoise.h"
+#include "platform/time/Random.h"
 
 namespace bl {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RichLabel.h"
+#include "platform/ui/RichLabel.h"
 
 namespace {
 

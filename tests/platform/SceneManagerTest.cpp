@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MemoryPrefStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneError.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/MemoryPrefStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneManager.h"
 #include "tests/platform/LoaderTestComponents.h"
 #include "tests/platform/TempAssetDir.h"
 

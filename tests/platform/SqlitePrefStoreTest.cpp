@@ -16,8 +16,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/SqlitePrefStore.h"
-#include "platform/StoreError.h"
+#include "platform/store/SqlitePrefStore.h"
+#include "platform/store/StoreError.h"
 #include "tests/platform/StoreTestFolder.h"
 
 namespace bl {

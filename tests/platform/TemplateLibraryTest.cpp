@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneError.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "tests/platform/LoaderTestComponents.h"
 #include "tests/platform/TempAssetDir.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TempAssetDir.h"
-#include "platform/TextCatalog.h"
-#include "platform/TextError.h"
+#include "platform/ui/TextCatalog.h"
+#include "platform/ui/TextError.h"
 
 namespace bl {
 namespace {

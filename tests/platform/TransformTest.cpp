@@ -1,9 +1,9 @@
 // Rotations as the game's angles read them, and parent/child transforms.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Quat.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/Scene.h"
 
 namespace bl {
 namespace {

@@ -4,16 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Mask.h"
-#include "platform/Panel.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/UIPointer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Panel.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIPointer.h"
 
 namespace bl {
 namespace {

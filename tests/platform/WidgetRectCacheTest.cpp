@@ -5,14 +5,14 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Mask.h"
-#include "platform/Panel.h"
-#include "platform/Scene.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Panel.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace bl {
 namespace {

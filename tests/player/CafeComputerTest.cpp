@@ -1,7 +1,7 @@
 // The cafe's own computer in the game scene: reached through the interaction ray's "computer" row.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "player/ComputerCameraZoom.h"
 #include "player/EnterComputerManager.h"
 #include "player/PlayerMotorFunction.h"

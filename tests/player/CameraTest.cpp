@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "frontend/GameTipsManager.h"
-#include "platform/Slider.h"
+#include "platform/ui/Slider.h"
 #include "player/CameraBreathing.h"
 #include "player/PerlinNoiseData.h"
 #include "player/Sway.h"

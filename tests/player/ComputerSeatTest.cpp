@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Quat.h"
-#include "platform/Transform.h"
+#include "platform/scene/Quat.h"
+#include "platform/scene/Transform.h"
 #include "tests/player/SeatScene.h"
 
 namespace bl::test {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "platform/Cursor.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Cursor.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBuilder.h"
 #include "player/CursorManager.h"
 #include "player/FreeFlyCamera.h"
 #include "player/GameCameraChanger.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/RecordingAudioBackend.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "player/ItemMove.h"
 #include "tests/player/PlayerRig.h"
 

@@ -4,7 +4,7 @@
 #include "core/ItemSaver.h"
 #include "core/ItemSaverManager.h"
 #include "desktop/StealItemManager.h"
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "player/EnterComputerManager.h"
 #include "player/ItemSpawnerManager.h"
 #include "player/SellGunController.h"

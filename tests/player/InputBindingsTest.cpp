@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/InputBindings.h"
+#include "platform/input/InputBindings.h"
 #include "player/InputNames.h"
 
 namespace bl {

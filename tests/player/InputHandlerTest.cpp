@@ -1,9 +1,9 @@
 // The controls read into the shared input records.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 #include "player/CameraInputData.h"
 #include "player/InputHandler.h"
 #include "player/InputNames.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/ItemTranslator.h"
-#include "platform/AudioSource.h"
-#include "platform/BoxCollider.h"
-#include "platform/Collider.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/ItemName.h"
 #include "player/Outline.h"
 #include "tests/player/ItemWorld.h"

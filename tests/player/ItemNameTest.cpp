@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "platform/Collision.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Collision.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/HeadLook.h"
 #include "player/HeadLookSender.h"
 #include "player/ItemName.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Layers.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/MaterialColorDesigner.h"
 #include "player/Wall.h"
 #include "tests/player/RayScene.h"

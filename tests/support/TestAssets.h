@@ -1,6 +1,6 @@
 #pragma once
 // An engine configuration that reads the game's own assets (scenes, templates, texts).
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace bl::test {
 

@@ -1,11 +1,11 @@
 // What a frame draws, gathered from a scene: which renderers, where, in which pass and order.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/window/DrawList.h"
 
 namespace bl {

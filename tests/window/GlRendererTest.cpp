@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/SdlWindow.h"

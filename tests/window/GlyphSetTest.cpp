@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/TextCatalog.h"
+#include "platform/ui/TextCatalog.h"
 #include "platform/window/GlyphSet.h"
 
 namespace bl {

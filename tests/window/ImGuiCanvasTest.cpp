@@ -6,17 +6,17 @@
 
 #include <memory>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/EventBinding.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
-#include "platform/TypeBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/EventBinding.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/scene/TypeBuilder.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlWindow.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/PointerLock.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "player/PlayerMotorFunction.h"
 
 namespace bl {

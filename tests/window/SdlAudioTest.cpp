@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/window/SdlAudio.h"
 #include "../platform/TempAssetDir.h"
 

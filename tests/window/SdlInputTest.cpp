@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/Input.h"
-#include "platform/InputBindings.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/window/SdlInput.h"
 
 namespace bl {

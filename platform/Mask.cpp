@@ -1,9 +1,0 @@
-#include "platform/Mask.h"
-
-namespace bl {
-
-BL_DEFINE_TYPE(Mask)
-
-void Mask::describe(TypeBuilder<Mask>& t) { describeWidget(t); }
-
-} // namespace bl

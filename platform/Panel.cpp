@@ -1,9 +1,0 @@
-#include "platform/Panel.h"
-
-namespace bl {
-
-BL_DEFINE_TYPE(Panel)
-
-void Panel::describe(TypeBuilder<Panel>& t) { describeWidget(t); }
-
-} // namespace bl

@@ -1,9 +1,0 @@
-#include "platform/PrefStore.h"
-
-namespace bl {
-
-// A store without a file has nothing that can fail to persist.
-std::string PrefStore::lastError() const { return {}; }
-void PrefStore::clearError() {}
-
-} // namespace bl

@@ -1,7 +1,0 @@
-#include "platform/RecordingAudioBackend.h"
-
-namespace bl {
-
-void RecordingAudioBackend::play(const PlayEvent& event) { events_.push_back(event); }
-
-} // namespace bl

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec3.h"
+
+namespace bl {
+
+class Scene;
+
+// A view of the world. The window face draws through the active camera with the highest depth.
+class Camera : public Component {
+    BL_COMPONENT(Camera)
+public:
+    float fieldOfView = 60; // vertical, degrees
+    float aspect = 16.0f / 9.0f;
+    float nearClip = 0.05f;
+    float farClip = 500;
+    int depth = 0;
+
+    // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
+    Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;
+    // The other way: the screen point (pixels from the bottom left) where a world point shows, with z
+    // its distance in front of the camera (negative behind it). Uses `aspect`, which the window keeps
+    // equal to its viewport's.
+    Vec3 worldToScreenPoint(Vec3 world, float screenWidth, float screenHeight) const;
+
+    // The camera the window draws through: of the enabled cameras on objects active in the hierarchy,
+    // the one with the highest depth (the first in scene order among equals); null when there is none.
+    static Camera* current(const Scene& scene);
+};
+
+} // namespace bl

@@ -1,0 +1,103 @@
+#include "platform/ui/TextCatalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/TextError.h"
+
+namespace bl {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string readWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw TextError(file.string(), {}, "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+void TextCatalog::loadFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) loadFile(file);
+}
+
+void TextCatalog::loadFile(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    const std::string text = readWhole(file);
+
+    // The parser keeps only the last of two equal keys, so duplicates within the file are caught
+    // while it reads.
+    std::set<std::string, std::less<>> seen;
+    std::string duplicate;
+    auto watchKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1 && duplicate.empty()) {
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second) duplicate = key;
+        }
+        return true;
+    };
+    Json root;
+    try {
+        root = Json::parse(text, watchKeys);
+    } catch (const Json::parse_error& e) {
+        throw TextError(name, {}, std::string("broken JSON: ") + e.what());
+    }
+    if (!duplicate.empty()) throw TextError(name, duplicate, "listed twice in this file");
+    if (!root.is_object()) throw TextError(name, {}, "expected an object of keys");
+
+    std::map<std::string, Entry, std::less<>> read;
+    for (const auto& [key, languages] : root.items()) {
+        if (auto it = entries_.find(key); it != entries_.end())
+            throw TextError(name, key, "already defined in " + it->second.file);
+        if (!languages.is_object())
+            throw TextError(name, key, "expected an object of language codes and texts");
+        Entry entry;
+        entry.file = name;
+        for (const auto& [language, value] : languages.items()) {
+            if (!value.is_string())
+                throw TextError(name, key, "the text for '" + language + "' is not a string");
+            entry.texts.emplace(language, value.get<std::string>());
+        }
+        read.emplace(key, std::move(entry));
+    }
+    entries_.merge(read);
+}
+
+const std::string* TextCatalog::find(std::string_view key, std::string_view language) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    auto text = it->second.texts.find(language);
+    return text == it->second.texts.end() ? nullptr : &text->second;
+}
+
+bool TextCatalog::has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+std::vector<std::string> TextCatalog::keys() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) out.push_back(key);
+    return out;
+}
+
+std::vector<std::string> TextCatalog::languagesOf(std::string_view key) const {
+    std::vector<std::string> out;
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return out;
+    for (const auto& [language, text] : it->second.texts) out.push_back(language);
+    return out;
+}
+
+} // namespace bl
