@@ -1,11 +1,14 @@
 #include "app/GameRegistry.h"
 
+#include <filesystem>
+
 #include "core/CoreComponents.h"
 #include "customers/CustomerComponents.h"
 #include "desktop/DesktopComponents.h"
 #include "equipment/EquipmentComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "incidents/IncidentComponents.h"
+#include "player/ItemCatalogue.h"
 #include "player/PlayerComponents.h"
 #include "time/TimeComponents.h"
 
@@ -25,6 +28,9 @@ void registerGameComponents(ComponentRegistry& registry) {
 std::unique_ptr<Engine> makeGameEngine(EngineConfig config) {
     auto engine = std::make_unique<Engine>(std::move(config));
     registerGameComponents(engine->registry());
+    // A broken catalogue stops the game here, before any scene is loaded, with the file and entry named.
+    if (const auto file = ItemCatalogue::fileIn(engine->assetDir()); !engine->assetDir().empty() && std::filesystem::exists(file))
+        ItemCatalogue::load(file);
     return engine;
 }
 

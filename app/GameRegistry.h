@@ -11,6 +11,7 @@ class ComponentRegistry;
 void registerGameComponents(ComponentRegistry& registry);
 
 // An engine that knows the game's classes: what the executable, the tests and the benchmarks play on.
+// Throws SceneError when the asset folder's item catalogue is broken.
 std::unique_ptr<Engine> makeGameEngine(EngineConfig config);
 
 } // namespace bl

@@ -39,3 +39,13 @@ function(bl_benchmarks dir)
     target_compile_definitions(bench_${stem} PRIVATE BL_BINARY="$<TARGET_FILE:bytelounge>")
   endforeach()
 endfunction()
+
+# bl_generator_checks(SCRIPT...): each generator of shipped assets runs in its check mode under CTest
+# (generators.<name>), failing when a checked-in file differs from what the generator would write.
+function(bl_generator_checks)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  foreach(script IN LISTS ARGN)
+    get_filename_component(stem "${script}" NAME_WE)
+    add_test(NAME generators.${stem} COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/${script}" --check)
+  endforeach()
+endfunction()

@@ -2,11 +2,13 @@
 
 #include "core/Language.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/TextCatalog.h"
 
 namespace bl {
 
 const std::string* Translator::currentText() {
     language = Language::current(engine().prefs());
+    if (!key.empty()) return Language::indexOf(language) ? engine().texts().find(key, language) : nullptr;
     // The order of the nine codes decides; the texts are listed in the scene in another order.
     const std::string* inOrder[Language::count] = {&english, &spanish, &portuguese, &russian, &german,
                                                    &chinese, &polish,  &french,     &turkish};

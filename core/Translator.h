@@ -6,9 +6,10 @@
 
 namespace bl {
 
-// What the four translators share: the nine texts set on the scene object and the code last read.
-// Each frame a translator reads "language" and writes the matching text into its own target; on no
-// match the target keeps what it shows. A change of language therefore shows in the next frame.
+// What the four translators share: the nine texts set on the scene object, or the key of a text in the
+// text catalogue, and the code last read. Each frame a translator reads "language" and writes the
+// matching text into its own target; on no match the target keeps what it shows. A change of language
+// therefore shows in the next frame. A key, when set, wins over the nine fields.
 class Translator : public Component {
 public:
     std::string english;
@@ -20,6 +21,7 @@ public:
     std::string polish;
     std::string french;
     std::string turkish;
+    std::string key;      // text catalogue key; empty: the nine fields above
     std::string language; // the code read this frame
 
 protected:
@@ -37,6 +39,7 @@ protected:
         t.field("polish", static_cast<std::string T::*>(&Translator::polish));
         t.field("french", static_cast<std::string T::*>(&Translator::french));
         t.field("turkish", static_cast<std::string T::*>(&Translator::turkish));
+        t.field("key", static_cast<std::string T::*>(&Translator::key));
         t.field("language", static_cast<std::string T::*>(&Translator::language));
     }
 };

@@ -64,21 +64,6 @@ void ComputerController::describe(TypeBuilder<ComputerController>& t) {
     t.field("protectOBJ", &C::protectOBJ);
     t.field("adBlockOBJ", &C::adBlockOBJ);
     t.field("allZamazorPanel", &C::allZamazorPanel);
-    t.field("airConditioner", &C::airConditioner);
-    t.field("arcadeMachines", &C::arcadeMachines);
-    t.field("computerCases", &C::computerCases);
-    t.field("ceilingFan", &C::ceilingFan);
-    t.field("chairPanel", &C::chairPanel);
-    t.field("fanPanel", &C::fanPanel);
-    t.field("gameConsole", &C::gameConsole);
-    t.field("headsetPanel", &C::headsetPanel);
-    t.field("keyboardPanel", &C::keyboardPanel);
-    t.field("mousePanel", &C::mousePanel);
-    t.field("notebookPanel", &C::notebookPanel);
-    t.field("monitörPanel", &C::monitorPanel);
-    t.field("tablePanel", &C::tablePanel);
-    t.field("tvPanel", &C::tvPanel);
-    t.field("posterPanel", &C::posterPanel);
     t.field("billNotification", &C::billNotification);
     t.field("commentNotification", &C::commentNotification);
 
@@ -147,6 +132,8 @@ void ComputerController::describe(TypeBuilder<ComputerController>& t) {
     t.operation("PriceLockError", &C::PriceLockError);
     t.operation("clicksfx", &C::clicksfx);
 }
+
+void ComputerController::awake() { catalogue_ = ItemCatalogue::ofAssets(engine()); }
 
 void ComputerController::update() {
     PrefStore& prefs = engine().prefs();
@@ -275,26 +262,30 @@ void ComputerController::CloseAllZamazorPanel() {
     for (GameObject* page : allZamazorPanel) setShown(page, false);
 }
 
-void ComputerController::showPage(GameObject* page) {
+void ComputerController::showPageOf(std::string_view button) {
+    const ItemCatalogue::Page* page = catalogue_.pageOfButton(button);
+    GameObject* shown = nullptr;
+    for (GameObject* p : allZamazorPanel)
+        if (page && p && p->name() == page->name) shown = p;
     CloseAllZamazorPanel();
-    open(page, true);
+    open(shown, true);
 }
 
-void ComputerController::ButtonAIRCONDITIONER() { showPage(airConditioner); }
-void ComputerController::ButtonARCADEMACHINES() { showPage(arcadeMachines); }
-void ComputerController::ButtonCOMPUTERCASES() { showPage(computerCases); }
-void ComputerController::ButtonCEILINGFAN() { showPage(ceilingFan); }
-void ComputerController::ButtonCHAIR() { showPage(chairPanel); }
-void ComputerController::ButtonFAN() { showPage(fanPanel); }
-void ComputerController::ButtonGAMECONSOLE() { showPage(gameConsole); }
-void ComputerController::ButtonHEADSET() { showPage(headsetPanel); }
-void ComputerController::ButtonKEYBOARD() { showPage(keyboardPanel); }
-void ComputerController::ButtonMouse() { showPage(mousePanel); }
-void ComputerController::ButtonNOTEBOOK() { showPage(notebookPanel); }
-void ComputerController::ButtonMONITOR() { showPage(monitorPanel); }
-void ComputerController::ButtonTable() { showPage(tablePanel); }
-void ComputerController::ButtonTVLCD() { showPage(tvPanel); }
-void ComputerController::ButtonPOSTER() { showPage(posterPanel); }
+void ComputerController::ButtonAIRCONDITIONER() { showPageOf("ButtonAIRCONDITIONER"); }
+void ComputerController::ButtonARCADEMACHINES() { showPageOf("ButtonARCADEMACHINES"); }
+void ComputerController::ButtonCOMPUTERCASES() { showPageOf("ButtonCOMPUTERCASES"); }
+void ComputerController::ButtonCEILINGFAN() { showPageOf("ButtonCEILINGFAN"); }
+void ComputerController::ButtonCHAIR() { showPageOf("ButtonCHAIR"); }
+void ComputerController::ButtonFAN() { showPageOf("ButtonFAN"); }
+void ComputerController::ButtonGAMECONSOLE() { showPageOf("ButtonGAMECONSOLE"); }
+void ComputerController::ButtonHEADSET() { showPageOf("ButtonHEADSET"); }
+void ComputerController::ButtonKEYBOARD() { showPageOf("ButtonKEYBOARD"); }
+void ComputerController::ButtonMouse() { showPageOf("ButtonMouse"); }
+void ComputerController::ButtonNOTEBOOK() { showPageOf("ButtonNOTEBOOK"); }
+void ComputerController::ButtonMONITOR() { showPageOf("ButtonMONITOR"); }
+void ComputerController::ButtonTable() { showPageOf("ButtonTable"); }
+void ComputerController::ButtonTVLCD() { showPageOf("ButtonTVLCD"); }
+void ComputerController::ButtonPOSTER() { showPageOf("ButtonPOSTER"); }
 
 void ComputerController::ShutdownComputer() {
     if (computerCameraZoom) {

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec3.h"
+#include "player/ItemCatalogue.h"
 
 namespace bl {
 
@@ -59,29 +60,14 @@ public:
     GameObject* protectOBJ = nullptr; // hacker protection is running
     GameObject* adBlockOBJ = nullptr; // pop-up blocking is running
 
-    std::vector<GameObject*> allZamazorPanel; // every category page of the online shop
-
-    GameObject* airConditioner = nullptr;
-    GameObject* arcadeMachines = nullptr;
-    GameObject* computerCases = nullptr;
-    GameObject* ceilingFan = nullptr;
-    GameObject* chairPanel = nullptr;
-    GameObject* fanPanel = nullptr;
-    GameObject* gameConsole = nullptr;
-    GameObject* headsetPanel = nullptr;
-    GameObject* keyboardPanel = nullptr;
-    GameObject* mousePanel = nullptr;
-    GameObject* notebookPanel = nullptr;
-    GameObject* monitorPanel = nullptr; // listed to the scene as "monitörPanel"
-    GameObject* tablePanel = nullptr;
-    GameObject* tvPanel = nullptr;
-    GameObject* posterPanel = nullptr;
+    std::vector<GameObject*> allZamazorPanel; // every category page of the online shop, named as the catalogue's pages
 
     // The bill and review badges, hidden when their windows open. They stand here until the bill and
     // review managers that light them exist.
     GameObject* billNotification = nullptr;
     GameObject* commentNotification = nullptr;
 
+    void awake() override;
     void update() override;
 
     // Window buttons.
@@ -160,10 +146,13 @@ private:
     static void open(GameObject* window, bool front);
     static void close(GameObject* window);
     static void moveTo(GameObject* window, Vec3 position);
-    // Hides every page, then shows `page` on top of its siblings.
-    void showPage(GameObject* page);
+    // Hides every page, then shows the catalogue's page of a category handler (found by name among
+    // allZamazorPanel) on top of its siblings.
+    void showPageOf(std::string_view button);
     // The lock message under `key` in the player's language, through the error box.
     void lockError(std::string_view key);
+
+    ItemCatalogue catalogue_; // read at creation: which page each category handler shows
 };
 
 } // namespace bl

@@ -1,102 +1,129 @@
 #include "player/ItemCatalogue.h"
 
-#include <array>
+#include <algorithm>
+
+#include "platform/scene/DataFile.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/Value.h"
 
 namespace bl {
 
 namespace {
 
-constexpr std::array<ItemCatalogue::Entry, 81> kEntries{{
-    {"case1", "case1", "case", "case1SpawnPoint"},
-    {"case2", "case2", "case", "case1SpawnPoint"},
-    {"case3", "case3", "case", "case1SpawnPoint"},
-    {"case4", "case4", "case", "case1SpawnPoint"},
-    {"case5", "case5", "case", "case1SpawnPoint"},
-    {"case6", "case6", "case", "case1SpawnPoint"},
-    {"table1", "table1", "table", "table1SpawnPoint"},
-    {"table2", "table2", "table", "table1SpawnPoint"},
-    {"table3", "table3", "table", "table1SpawnPoint"},
-    {"table4", "table4", "table", "table2SpawnPoint"},
-    {"table5", "table5", "table", "table2SpawnPoint"},
-    {"table6", "table6", "table", "table1SpawnPoint"},
-    {"table7", "table7", "table", "table1SpawnPoint"},
-    {"table8", "table8", "table", "table1SpawnPoint"},
-    {"table9", "table9", "table", "table2SpawnPoint"},
-    {"keyboard1", "keyboard1", "keyboard", "keyboardSpawnPoint"},
-    {"keyboard2", "keyboard2", "keyboard", "keyboardSpawnPoint"},
-    {"keyboard3", "keyboard3", "keyboard", "keyboardSpawnPoint"},
-    {"keyboard4", "keyboard4", "keyboard", "keyboardSpawnPoint"},
-    {"mouse1", "mouse1", "mouse", "mouseSpawnPoint"},
-    {"mouse2", "mouse2", "mouse", "mouseSpawnPoint"},
-    {"mouse3", "mouse3", "mouse", "mouseSpawnPoint"},
-    {"mouse4", "mouse4", "mouse", "mouseSpawnPoint"},
-    {"notebook1", "notebook1", "notebook", "notebookSpawnPoint"},
-    {"notebook2", "notebook2", "notebook", "notebookSpawnPoint"},
-    {"notebook3", "notebook3", "notebook", "notebookSpawnPoint"},
-    {"notebook4", "notebook4", "notebook", "notebookSpawnPoint"},
-    {"screen1", "screen1", "screen", "screenSpawnPoint"},
-    {"screen2", "screen2", "screen", "screenSpawnPoint"},
-    {"screen3", "screen3", "screen", "screenSpawnPoint"},
-    {"screen4", "screen4", "screen", "screenSpawnPoint"},
-    {"screen5", "screen5", "screen", "screenSpawnPoint"},
-    {"screen6", "screen6", "screen", "screenSpawnPoint"},
-    {"ac1", "ac1", "ac", "screenSpawnPoint"},
-    {"ac2", "ac2", "ac", "screenSpawnPoint"},
-    {"arcade1", "arcade1", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade2", "arcade2", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade3", "arcade3", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade4", "arcade4", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade5", "arcade5", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade6", "arcade6", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade7", "arcade7", "arcademachines", "arcadeSpawnPoint"},
-    {"arcade8", "arcade8", "arcademachines", "arcadeSpawnPoint"},
-    {"chair1", "chair1", "chair", "chairSpawnPoint"},
-    {"chair2", "chair2", "chair", "chairSpawnPoint"},
-    {"chair3", "chair3", "chair", "chairSpawnPoint"},
-    {"chair4", "chair4", "chair", "chairSpawnPoint2"},
-    {"chair5", "chair5", "chair", "chairSpawnPoint"},
-    {"chair6", "chair6", "chair", "chairSpawnPoint2"},
-    {"chair7", "chair7", "chair", "chairSpawnPoint2"},
-    {"chair8", "chair8", "chair", "chairSpawnPoint"},
-    {"fan1", "fan1", "fan", "fanSpawnPoint"},
-    {"fan2", "fan2", "fan", "fanSpawnPoint"},
-    {"cfan1", "cfan1", "cfan", "ceilingFanSpawnPoint"},
-    {"cfan2", "cfan2", "cfan", "ceilingFanSpawnPoint"},
-    {"cfan3", "cfan3", "cfan", "ceilingFanSpawnPoint"},
-    {"gameconsole1", "gameconsole1", "gameconsole", "gameconsoleSpawnPoint"},
-    {"gameconsole2", "gameconsole2", "gameconsole", "gameconsoleSpawnPoint"},
-    {"gameconsole3", "gameconsole3", "gameconsole", "gameconsoleSpawnPoint"},
-    {"gameconsole4", "gameconsole4", "gameconsole", "gameconsoleSpawnPoint"},
-    {"controller1", "controller1", "dualshock", "controllerSpawnPoint"},
-    {"controller2", "controller2", "dualshock", "controllerSpawnPoint"},
-    {"tv1", "tv1", "tv", "tvSpawnPoint"},
-    {"tv2", "tv2", "tv", "tvSpawnPoint"},
-    {"tv3", "tv3", "tv", "tvSpawnPoint"},
-    {"tv4", "tv4", "tv", "tvSpawnPoint"},
-    {"tv5", "tv5", "tv", "tvSpawnPoint"},
-    {"headset1", "headset1", "headset", "headsetSpawnPoint"},
-    {"headset2", "headset2", "headset", "headsetSpawnPoint"},
-    {"headset3", "headset3", "headset", "headsetSpawnPoint"},
-    {"headset4", "headset4", "headset", "headsetSpawnPoint"},
-    {"headset5", "headset5", "headset", "headsetSpawnPoint"},
-    {"waterbootle", "foodBottleWater", "food", "foodSetSpawnPoint"},
-    {"cola", "foodCola", "food", "foodSetSpawnPoint"},
-    {"hotdog", "foodHotDog", "food", "foodSetSpawnPoint"},
-    {"hamburger", "foodHamburger", "food", "foodSetSpawnPoint"},
-    {"energy", "foodEnergy", "food", "foodSetSpawnPoint"},
-    {"chocolate", "foodChocolate", "food", "foodSetSpawnPoint"},
-    {"poster", "poster", "poster", "posterSetSpawnPoint"},
-    {"tvtable", "tvTable", "tvtable", "tvTableSetSpawnPoint"},
-    {"miner", "btcMiner", "miner", "minerSetSpawnPoint"},
-}};
+// Reads the members of one catalogue entry; every mistake names the file and the entry.
+class EntryReader {
+public:
+    EntryReader(const std::string& file, std::string where, const Value& v) : file_(file), where_(std::move(where)), v_(v) {
+        if (!v.isMap()) fail("must be written as {...}, found " + v.kindName());
+    }
+
+    bool has(std::string_view key) const { return v_.member(key) != nullptr; }
+
+    std::string text(std::string_view key) const {
+        const Value& m = need(key);
+        if (!m.isString() || m.asString().empty()) fail("field '" + std::string(key) + "' must be a non-empty string");
+        return m.asString();
+    }
+    double number(std::string_view key) const {
+        const Value& m = need(key);
+        if (!m.isNumber()) fail("field '" + std::string(key) + "' must be a number, found " + m.kindName());
+        return m.asNumber();
+    }
+    int whole(std::string_view key) const {
+        const Value& m = need(key);
+        if (!m.isInt()) fail("field '" + std::string(key) + "' must be a whole number, found " + m.kindName());
+        return static_cast<int>(m.asNumber());
+    }
+
+    [[noreturn]] void fail(const std::string& message) const { throw SceneError(file_, where_ + ": " + message); }
+
+private:
+    const Value& need(std::string_view key) const {
+        const Value* m = v_.member(key);
+        if (!m) fail("missing field '" + std::string(key) + "'");
+        return *m;
+    }
+
+    const std::string& file_;
+    std::string where_;
+    const Value& v_;
+};
+
+const ValueList& listOf(const Value& root, std::string_view key, const std::string& file) {
+    const Value* list = root.isMap() ? root.member(key) : nullptr;
+    if (!list || !list->isList()) throw SceneError(file, "missing list '" + std::string(key) + "'");
+    return list->asList();
+}
 
 } // namespace
 
-std::span<const ItemCatalogue::Entry> ItemCatalogue::entries() { return kEntries; }
+ItemCatalogue ItemCatalogue::load(const std::filesystem::path& file) { return parse(DataFile::read(file), file.string()); }
 
-const ItemCatalogue::Entry* ItemCatalogue::find(std::string_view id) {
-    for (const auto& e : kEntries)
+ItemCatalogue ItemCatalogue::ofAssets(Engine& engine) {
+    const auto file = fileIn(engine.assetDir());
+    if (engine.assetDir().empty() || !std::filesystem::exists(file)) return {};
+    try {
+        return load(file);
+    } catch (const SceneError& e) {
+        engine.log().error(e.what());
+        return {};
+    }
+}
+
+ItemCatalogue ItemCatalogue::parse(const Value& root, const std::string& file) {
+    ItemCatalogue c;
+    const ValueList& holds = listOf(root, "holdPoints", file);
+    for (std::size_t i = 0; i < holds.size(); ++i) {
+        if (!holds[i].isString()) throw SceneError(file, "holdPoints[" + std::to_string(i) + "] must be a string");
+        c.holdPoints_.push_back(holds[i].asString());
+    }
+    const ValueList& pages = listOf(root, "pages", file);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EntryReader r(file, "page " + std::to_string(i), pages[i]);
+        c.pages_.push_back({r.text("name"), r.text("button"), r.text("title")});
+    }
+    const ValueList& items = listOf(root, "items", file);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string where = "item " + std::to_string(i);
+        if (const Value* id = items[i].isMap() ? items[i].member("id") : nullptr; id && id->isString())
+            where += " '" + id->asString() + "'";
+        EntryReader r(file, where, items[i]);
+        Entry e;
+        e.id = r.text("id");
+        e.templateName = r.text("template");
+        e.tag = r.text("tag");
+        e.group = r.text("group");
+        e.holdPoint = r.text("holdPoint");
+        e.price = static_cast<float>(r.number("price"));
+        e.stars = static_cast<float>(r.number("stars"));
+        e.nameKey = r.text("name");
+        if (r.has("page")) {
+            e.page = r.text("page");
+            e.pageOrder = r.whole("pageOrder");
+            e.orderSpeed = r.whole("orderSpeed");
+            e.descKey = r.text("desc");
+        }
+        if (c.find(e.id)) r.fail("duplicate identifier");
+        if (std::find(c.holdPoints_.begin(), c.holdPoints_.end(), e.holdPoint) == c.holdPoints_.end())
+            r.fail("unknown hold point '" + e.holdPoint + "'");
+        if (!e.page.empty() &&
+            std::none_of(c.pages_.begin(), c.pages_.end(), [&](const Page& p) { return p.name == e.page; }))
+            r.fail("unknown page '" + e.page + "'");
+        c.entries_.push_back(std::move(e));
+    }
+    return c;
+}
+
+const ItemCatalogue::Entry* ItemCatalogue::find(std::string_view id) const {
+    for (const auto& e : entries_)
         if (e.id == id) return &e;
+    return nullptr;
+}
+
+const ItemCatalogue::Page* ItemCatalogue::pageOfButton(std::string_view button) const {
+    for (const auto& p : pages_)
+        if (p.button == button) return &p;
     return nullptr;
 }
 

@@ -44,14 +44,17 @@ void SetSpecialSpawnPoint::describe(TypeBuilder<SetSpecialSpawnPoint>& t) {
     t.operation("DropSFX", &SetSpecialSpawnPoint::DropSFX);
 }
 
-void SetSpecialSpawnPoint::awake() { Instance = this; }
+void SetSpecialSpawnPoint::awake() {
+    Instance = this;
+    catalogue_ = ItemCatalogue::ofAssets(engine());
+}
 
 SetSpecialSpawnPoint::~SetSpecialSpawnPoint() {
     if (Instance == this) Instance = nullptr;
 }
 
 GameObject* SetSpecialSpawnPoint::GetSpecialPoint(std::string itemID) {
-    const ItemCatalogue::Entry* entry = ItemCatalogue::find(itemID);
+    const ItemCatalogue::Entry* entry = catalogue_.find(itemID);
     if (!entry) return nullptr;
     for (const auto& [name, member] : holdPointFields())
         if (name == entry->holdPoint) return this->*member;

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+#include "player/ItemCatalogue.h"
 
 namespace bl {
 
@@ -14,7 +15,7 @@ class AudioSource;
 class GameObject;
 
 // The hold points that carried items sit at (they move with the player's view), one per kind of item,
-// and the sounds of items knocking on things.
+// and the sounds of items knocking on things. Which item sits at which point is the catalogue's.
 class SetSpecialSpawnPoint : public Component {
     BL_COMPONENT(SetSpecialSpawnPoint)
 public:
@@ -45,13 +46,16 @@ public:
     using HoldPointField = std::pair<std::string_view, GameObject* SetSpecialSpawnPoint::*>;
     static const std::array<HoldPointField, 20>& holdPointFields();
 
-    // The hold point of a catalogue identifier; null for one outside the catalogue.
+    // The hold point the catalogue names for an identifier; null for one outside the catalogue.
     GameObject* GetSpecialPoint(std::string itemID);
     // Plays one of dropSFX, chosen at random, as a one-shot on `source` at a random volume 0.2 .. 0.35.
     void DropSFX(AudioSource* source);
 
     void awake() override;
     ~SetSpecialSpawnPoint() override;
+
+private:
+    ItemCatalogue catalogue_; // read at creation: which hold point each identifier uses
 };
 
 } // namespace bl

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
+#include "player/ItemCatalogue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -35,14 +36,6 @@ inline const std::vector<std::string>& windowNames() {
         "billPanel",     "computersPanel", "myStorePanel",   "coinExchanePanel", "kitchenShop",     "priceListShop",
         "messagesPanel", "orderPanel",    "workersPanel",    "gamesPanel",      "mailPanel",        "wallpaperPanel",
         "scratchPanel",  "sellItemPanel", "deepwwPanel",     "tutorialPanel",   "casePanel",        "shopPanel"};
-    return names;
-}
-
-inline const std::vector<std::string>& pageNames() {
-    static const std::vector<std::string> names{
-        "airConditioner", "arcadeMachines", "computerCases", "ceilingFan",    "chairPanel",
-        "fanPanel",       "gameConsole",    "headsetPanel",  "keyboardPanel", "mousePanel",
-        "notebookPanel",  "monitörPanel",   "tablePanel",    "tvPanel",       "posterPanel"};
     return names;
 }
 
@@ -85,11 +78,12 @@ struct DesktopRig {
             set(type, name, &w);
         }
         pages = &scene.createObject("Pages", &window("zamazorPanel"));
-        for (const auto& name : pageNames()) {
-            auto& p = scene.createObject(name, pages);
+        // The shop's pages, as the catalogue lists them.
+        const ItemCatalogue catalogue = ItemCatalogue::ofAssets(engine);
+        for (const auto& page : catalogue.pages()) {
+            auto& p = scene.createObject(page.name, pages);
             p.addComponent<Panel>();
             p.setActive(false);
-            set(type, name, &p);
             controller->allZamazorPanel.push_back(&p);
         }
         for (const char* name : {"BillBadge", "CommentBadge", "MailBadge", "MessageBadge", "AuctionBadge"})

@@ -3,7 +3,9 @@
 // languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextCatalog.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Slider.h"
 #include "player/ItemCatalogue.h"
@@ -24,19 +28,6 @@
 namespace bl::test {
 namespace {
 
-// Which page sells which group; food (the kitchen) and the crypto miner (its own stand) have none.
-const std::map<std::string, std::string> kPageOfGroup = {
-    {"ac", "airConditioner"},    {"arcademachines", "arcadeMachines"}, {"case", "computerCases"},
-    {"cfan", "ceilingFan"},      {"chair", "chairPanel"},              {"fan", "fanPanel"},
-    {"gameconsole", "gameConsole"}, {"dualshock", "gameConsole"},      {"headset", "headsetPanel"},
-    {"keyboard", "keyboardPanel"}, {"mouse", "mousePanel"},            {"notebook", "notebookPanel"},
-    {"screen", "monitörPanel"},  {"table", "tablePanel"},              {"tv", "tvPanel"},
-    {"tvtable", "tvPanel"},      {"poster", "posterPanel"},
-};
-const std::vector<std::string> kPages = {"airConditioner", "arcadeMachines", "computerCases", "ceilingFan",
-                                         "chairPanel",     "fanPanel",       "gameConsole",   "headsetPanel",
-                                         "keyboardPanel",  "mousePanel",     "notebookPanel", "monitörPanel",
-                                         "tablePanel",     "tvPanel",        "posterPanel"};
 constexpr int kPosterPictures = 10;
 
 class ShopWindowTest : public ::testing::Test {
@@ -55,10 +46,14 @@ protected:
         return o->parent() == pages ? o->name() : "";
     }
 
-    static bool nineTexts(const Translator& t) {
-        for (const std::string* s : {&t.english, &t.chinese, &t.russian, &t.german, &t.spanish, &t.portuguese,
-                                     &t.polish, &t.french, &t.turkish})
-            if (s->empty()) return false;
+    // The translator's text, under its key, exists in all nine languages.
+    bool nineTexts(const Translator& t) {
+        if (t.key.empty()) return false;
+        for (const char* lang : {"english", "chinese", "russian", "german", "spanish", "portuguese", "polish",
+                                 "french", "turkish"}) {
+            const std::string* text = world.engine().texts().find(t.key, lang);
+            if (!text || text->empty()) return false;
+        }
         return true;
     }
 
@@ -68,11 +63,12 @@ protected:
     std::map<std::string, std::vector<BuyButton*>> cardsById;
 };
 
-TEST_F(ShopWindowTest, HasTheFifteenPagesHiddenAtStart) {
-    ASSERT_EQ(static_cast<std::size_t>(pages->transform().childCount()), kPages.size());
-    for (std::size_t i = 0; i < kPages.size(); ++i) {
+TEST_F(ShopWindowTest, HasTheCataloguesPagesInOrderHiddenAtStart) {
+    const auto& catalogue = world.itemMove->catalogue().pages();
+    ASSERT_EQ(static_cast<std::size_t>(pages->transform().childCount()), catalogue.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const GameObject& page = pages->transform().child(static_cast<int>(i))->gameObject();
-        EXPECT_EQ(page.name(), kPages[i]);
+        EXPECT_EQ(page.name(), catalogue[i].name);
         EXPECT_FALSE(page.activeSelf()) << page.name();
     }
     EXPECT_NE(window->getComponent<shop>()->moneyTxt, nullptr);
@@ -80,14 +76,13 @@ TEST_F(ShopWindowTest, HasTheFifteenPagesHiddenAtStart) {
 
 TEST_F(ShopWindowTest, EverySoldItemHasOneCardMatchingTheItem) {
     std::size_t sold = 0;
-    for (const ItemCatalogue::Entry& e : ItemCatalogue::entries()) {
+    for (const ItemCatalogue::Entry& e : world.itemMove->catalogue().entries()) {
         const std::string id(e.id);
-        GameObject& item = world.spawn(std::string(e.templateField), {0, 0, 0});
+        GameObject& item = world.spawn(e.templateName, {0, 0, 0});
         const ItemName* name = item.getComponent<ItemName>();
         ASSERT_NE(name, nullptr) << id;
-        const auto page = kPageOfGroup.find(std::string(e.group));
         const auto& cards = cardsById[id];
-        if (page == kPageOfGroup.end()) {
+        if (e.page.empty()) {
             EXPECT_TRUE(cards.empty()) << id << " is not sold in the shop";
             world.templates().despawn(item);
             continue;
@@ -95,7 +90,8 @@ TEST_F(ShopWindowTest, EverySoldItemHasOneCardMatchingTheItem) {
         sold += cards.size();
         EXPECT_EQ(cards.size(), id == "poster" ? kPosterPictures : 1u) << id;
         for (const BuyButton* c : cards) {
-            EXPECT_EQ(pageOf(*c), page->second) << id;
+            EXPECT_EQ(pageOf(*c), e.page) << id;
+            EXPECT_EQ(c->orderSpeed, e.orderSpeed) << id;
             EXPECT_FLOAT_EQ(static_cast<float>(c->value), name->itemPrices) << id;
             EXPECT_FLOAT_EQ(c->starValue, name->starPoint) << id;
             EXPECT_EQ(c->productName, name->itemName) << id;
@@ -107,6 +103,29 @@ TEST_F(ShopWindowTest, EverySoldItemHasOneCardMatchingTheItem) {
     std::size_t cardCount = 0;
     for (const auto& [id, cards] : cardsById) cardCount += cards.size();
     EXPECT_EQ(cardCount, sold) << "every card sells a catalogue item";
+}
+
+// On each page the cards stand in the catalogue's page order, each in its own place.
+TEST_F(ShopWindowTest, CardsFollowTheCataloguesPageOrder) {
+    for (const ItemCatalogue::Page& page : world.itemMove->catalogue().pages()) {
+        std::vector<const ItemCatalogue::Entry*> sold;
+        for (const auto& e : world.itemMove->catalogue().entries())
+            if (e.page == page.name) sold.push_back(&e);
+        std::stable_sort(sold.begin(), sold.end(), [](auto* a, auto* b) { return a->pageOrder < b->pageOrder; });
+        std::vector<std::string> expected, shown;
+        for (const auto* e : sold) expected.push_back(e->id);
+        std::set<std::pair<float, float>> places;
+        const GameObject& pageObject = *pages->findChild(page.name);
+        for (int i = 0; i < pageObject.transform().childCount(); ++i) {
+            const GameObject& card = pageObject.transform().child(i)->gameObject();
+            const BuyButton* c = card.getComponent<BuyButton>();
+            ASSERT_NE(c, nullptr) << card.path();
+            if (shown.empty() || shown.back() != c->itemID) shown.push_back(c->itemID);
+            const Vec3 at = card.getComponent<Panel>()->offsetPosition;
+            EXPECT_TRUE(places.insert({at.x, at.y}).second) << card.path() << " sits on another card";
+        }
+        EXPECT_EQ(shown, expected) << page.name;
+    }
 }
 
 // Clicking each card's buy button starts that card's own order; a poster card orders its own picture.

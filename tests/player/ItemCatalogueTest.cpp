@@ -1,6 +1,7 @@
-// Every catalogue identifier has a template that loads and is an item of the right kind.
+// Every catalogue entry has a template that loads and is an item of the right kind, as the entry says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,65 +12,77 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/TextCatalog.h"
 #include "player/ItemName.h"
+#include "player/SetSpecialSpawnPoint.h"
 #include "player/Outline.h"
 #include "tests/player/ItemWorld.h"
 
 namespace bl::test {
 namespace {
 
-struct CatalogueRow {
-    std::string id;
-    std::string templateName; // also the ItemMove field
-    std::string group;
-    std::string holdPoint;
+constexpr const char* kLanguages[] = {"english", "chinese", "russian", "german", "spanish",
+                                     "portuguese", "polish", "french", "turkish"};
+
+// The rules' fixed names: the identifiers whose template or hold point is not the plain one, and
+// the groups other Parts compare.
+struct FixedRow {
+    const char* id;
+    const char* templateName;
+    const char* group;
+    const char* holdPoint;
+};
+constexpr FixedRow kFixed[] = {
+    {"waterbootle", "foodBottleWater", "food", "foodSetSpawnPoint"},
+    {"cola", "foodCola", "food", "foodSetSpawnPoint"},
+    {"hotdog", "foodHotDog", "food", "foodSetSpawnPoint"},
+    {"hamburger", "foodHamburger", "food", "foodSetSpawnPoint"},
+    {"energy", "foodEnergy", "food", "foodSetSpawnPoint"},
+    {"chocolate", "foodChocolate", "food", "foodSetSpawnPoint"},
+    {"tvtable", "tvTable", "tvtable", "tvTableSetSpawnPoint"},
+    {"miner", "btcMiner", "miner", "minerSetSpawnPoint"},
+    {"poster", "poster", "poster", "posterSetSpawnPoint"},
+    {"table4", "table4", "table", "table2SpawnPoint"},
+    {"table6", "table6", "table", "table1SpawnPoint"},
+    {"chair6", "chair6", "chair", "chairSpawnPoint2"},
+    {"chair8", "chair8", "chair", "chairSpawnPoint"},
+    {"ac1", "ac1", "ac", "screenSpawnPoint"},
+    {"case3", "case3", "case", "case1SpawnPoint"},
+    {"arcade8", "arcade8", "arcademachines", "arcadeSpawnPoint"},
+    {"controller2", "controller2", "dualshock", "controllerSpawnPoint"},
+    {"tv5", "tv5", "tv", "tvSpawnPoint"},
+    {"cfan3", "cfan3", "cfan", "ceilingFanSpawnPoint"},
 };
 
-// The catalogue as the shop, the placement rules and the save records know it.
-std::vector<CatalogueRow> catalogue() {
-    std::vector<CatalogueRow> rows;
-    auto family = [&](const std::string& prefix, int count, const std::string& group, auto holdPoint) {
-        for (int i = 1; i <= count; ++i) {
-            std::string id = prefix + std::to_string(i);
-            rows.push_back({id, id, group, holdPoint(i)});
-        }
-    };
-    auto always = [](const char* point) { return [point](int) { return std::string(point); }; };
-    family("case", 6, "case", always("case1SpawnPoint"));
-    family("table", 9, "table", [](int i) {
-        return std::string(i == 4 || i == 5 || i == 9 ? "table2SpawnPoint" : "table1SpawnPoint");
-    });
-    family("keyboard", 4, "keyboard", always("keyboardSpawnPoint"));
-    family("mouse", 4, "mouse", always("mouseSpawnPoint"));
-    family("notebook", 4, "notebook", always("notebookSpawnPoint"));
-    family("screen", 6, "screen", always("screenSpawnPoint"));
-    family("ac", 2, "ac", always("screenSpawnPoint"));
-    family("arcade", 8, "arcademachines", always("arcadeSpawnPoint"));
-    family("chair", 8, "chair", [](int i) {
-        return std::string(i == 4 || i == 6 || i == 7 ? "chairSpawnPoint2" : "chairSpawnPoint");
-    });
-    family("fan", 2, "fan", always("fanSpawnPoint"));
-    family("cfan", 3, "cfan", always("ceilingFanSpawnPoint"));
-    family("gameconsole", 4, "gameconsole", always("gameconsoleSpawnPoint"));
-    family("controller", 2, "dualshock", always("controllerSpawnPoint"));
-    family("tv", 5, "tv", always("tvSpawnPoint"));
-    family("headset", 5, "headset", always("headsetSpawnPoint"));
-    rows.push_back({"waterbootle", "foodBottleWater", "food", "foodSetSpawnPoint"});
-    rows.push_back({"cola", "foodCola", "food", "foodSetSpawnPoint"});
-    rows.push_back({"hotdog", "foodHotDog", "food", "foodSetSpawnPoint"});
-    rows.push_back({"hamburger", "foodHamburger", "food", "foodSetSpawnPoint"});
-    rows.push_back({"energy", "foodEnergy", "food", "foodSetSpawnPoint"});
-    rows.push_back({"chocolate", "foodChocolate", "food", "foodSetSpawnPoint"});
-    rows.push_back({"poster", "poster", "poster", "posterSetSpawnPoint"});
-    rows.push_back({"tvtable", "tvTable", "tvtable", "tvTableSetSpawnPoint"}); // consoles and televisions stand on it
-    rows.push_back({"miner", "btcMiner", "miner", "minerSetSpawnPoint"});
-    return rows;
+TEST(ItemCatalogue, KeepsTheRulesFixedTemplatesGroupsAndHoldPoints) {
+    ItemWorld world;
+    for (const FixedRow& row : kFixed) {
+        SCOPED_TRACE(row.id);
+        const Template* tmpl = world.itemMove->templateOf(row.id);
+        ASSERT_NE(tmpl, nullptr);
+        EXPECT_EQ(tmpl->name(), row.templateName);
+        EXPECT_EQ(world.itemMove->catalogue().find(row.id)->group, row.group);
+        GameObject* hold = world.special->GetSpecialPoint(row.id);
+        ASSERT_NE(hold, nullptr);
+        EXPECT_EQ(hold->name(), row.holdPoint);
+    }
 }
 
-TEST(ItemCatalogue, EveryIdentifierHasAWorkingTemplateHoldPointAndNineNames) {
+// Every hold point the catalogue names is one SetSpecialSpawnPoint carries.
+TEST(ItemCatalogue, HoldPointsAreSetSpecialSpawnPointsFields) {
+    ItemWorld world;
+    for (const std::string& point : world.itemMove->catalogue().holdPoints()) {
+        const auto& fields = SetSpecialSpawnPoint::holdPointFields();
+        EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const auto& f) { return f.first == point; }))
+            << point;
+    }
+}
+
+TEST(ItemCatalogue, EveryEntryHasAWorkingTemplateHoldPointAndNineNames) {
     ItemWorld world;
     std::set<std::string> englishNames;
-    for (const auto& row : catalogue()) {
+    ASSERT_FALSE(world.itemMove->catalogue().entries().empty());
+    for (const auto& row : world.itemMove->catalogue().entries()) {
         SCOPED_TRACE(row.id);
         const Template* tmpl = world.itemMove->templateOf(row.id);
         ASSERT_NE(tmpl, nullptr);
@@ -77,13 +90,15 @@ TEST(ItemCatalogue, EveryIdentifierHasAWorkingTemplateHoldPointAndNineNames) {
 
         GameObject& item = world.spawn(row.templateName, {0, 1, 0});
         EXPECT_EQ(item.tag(), "obj");
+        EXPECT_EQ(item.tag(), row.tag);
         auto* name = item.getComponent<ItemName>();
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->itemID, row.id);
         EXPECT_EQ(name->itemGroup, row.group);
         EXPECT_TRUE(name->specialPos);
         EXPECT_GT(name->starPoint, 0);
-        EXPECT_GT(name->itemPrices, 0);
+        EXPECT_FLOAT_EQ(name->starPoint, row.stars);
+        EXPECT_FLOAT_EQ(name->itemPrices, row.price);
         EXPECT_EQ(name->mySource, item.getComponent<AudioSource>());
         EXPECT_EQ(name->outline, item.getComponent<Outline>());
 
@@ -99,12 +114,15 @@ TEST(ItemCatalogue, EveryIdentifierHasAWorkingTemplateHoldPointAndNineNames) {
 
         auto* translator = item.getComponent<ItemTranslator>();
         ASSERT_NE(translator, nullptr);
-        for (const std::string* text : {&translator->english, &translator->chinese, &translator->russian,
-                                        &translator->german, &translator->spanish, &translator->portuguese,
-                                        &translator->polish, &translator->french, &translator->turkish})
-            EXPECT_FALSE(text->empty());
-        EXPECT_EQ(translator->english, name->itemName);
-        EXPECT_TRUE(englishNames.insert(translator->english).second) << "two items share the name " << translator->english;
+        EXPECT_EQ(translator->key, row.nameKey);
+        for (const char* lang : kLanguages) {
+            const std::string* text = world.engine().texts().find(row.nameKey, lang);
+            ASSERT_NE(text, nullptr) << lang;
+            EXPECT_FALSE(text->empty()) << lang;
+        }
+        const std::string& english = *world.engine().texts().find(row.nameKey, "english");
+        EXPECT_EQ(english, name->itemName);
+        EXPECT_TRUE(englishNames.insert(english).second) << "two items share the name " << english;
     }
 }
 
@@ -113,7 +131,7 @@ TEST(ItemCatalogue, EveryIdentifierHasAWorkingTemplateHoldPointAndNineNames) {
 TEST(ItemCatalogue, EveryPartLiesInsideTheItemsCollider) {
     ItemWorld world;
     constexpr float kSlack = 0.03f;
-    for (const auto& row : catalogue()) {
+    for (const auto& row : world.itemMove->catalogue().entries()) {
         SCOPED_TRACE(row.id);
         GameObject& item = world.spawn(row.templateName, {0, 10, 0});
         auto* box = item.getComponent<BoxCollider>();
@@ -139,7 +157,10 @@ TEST(ItemCatalogue, ItemsShowTheirNameInTheChosenLanguage) {
     world.engine().prefs().setString("language", "german");
     GameObject& chair = world.spawn("chair6", {0, 1, 0});
     world.frames(1);
-    EXPECT_EQ(chair.getComponent<ItemName>()->itemName, chair.getComponent<ItemTranslator>()->german);
+    EXPECT_EQ(chair.getComponent<ItemName>()->itemName, *world.engine().texts().find("item.chair6.name", "german"));
+    world.engine().prefs().setString("language", "turkish");
+    world.frames(1);
+    EXPECT_EQ(chair.getComponent<ItemName>()->itemName, *world.engine().texts().find("item.chair6.name", "turkish"));
 }
 
 TEST(ItemCatalogue, IdentifiersOutsideTheCatalogueHaveNoTemplateAndNoHoldPoint) {

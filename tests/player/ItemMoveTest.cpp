@@ -37,7 +37,7 @@ TEST(ItemMove, ARestoredItemStandsAtItsSavedPoseWithItsOwnStars) {
     RestoreWorld world;
     GameObject* chair = world.itemMove->SpawnSavedItem("chair7", 1, 0.5f, -2, 0, 135, 0, -1);
     ASSERT_NE(chair, nullptr);
-    EXPECT_EQ(world.itemMove->savedSpawnItem, world.itemMove->chair7);
+    EXPECT_EQ(world.itemMove->savedSpawnItem, &world.templates().get("chair7"));
     const Vec3 p = chair->transform().position();
     EXPECT_NEAR(p.x, 1, 1e-4);
     EXPECT_NEAR(p.y, 0.5f, 1e-4);

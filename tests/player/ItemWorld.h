@@ -50,7 +50,6 @@ public:
         auto& managers = scene_->createObject("Managers");
         itemMove = &managers.addComponent<ItemMove>();
         itemMove->smokeFx = &templates().get("smokeFx");
-        for (const auto& [name, member] : ItemMove::templateFields()) itemMove->*member = &templates().get(name);
 
         spawner = &managers.addComponent<ItemSpawnerManager>();
         spawner->cardboardBox = &templates().get("cardboardBox");

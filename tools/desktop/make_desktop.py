@@ -2,13 +2,15 @@
 """Builds the Desktop tree of the game scene and wires the desktop's managers, in one
 load-modify-write of assets/scenes/game.json. Running it twice gives the same file.
 
-Run from anywhere:  python3 tools/desktop/make_desktop.py
+Run from anywhere:  python3 tools/desktop/make_desktop.py [--check]
+(--check writes nothing and fails when the scene's Desktop is not what this would write.)
 """
 import json, pathlib, sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / 'tools' / 'catalogue'))
-import make_templates
+sys.path.insert(0, str(ROOT / 'tools' / 'catalogue'))  # the catalogue's reader
+import catalogue as cat
 F = ROOT / 'assets' / 'scenes' / 'game.json'
+CATALOGUE = cat.load(ROOT / 'assets' / 'catalogue.json')
 LANGS = ['english', 'spanish', 'portuguese', 'russian', 'german', 'chinese', 'polish', 'french', 'turkish']
 T = {
  'shop': ['Online Shop', 'Tienda online', 'Loja online', 'Интернет-магазин', 'Onlineshop', '网上商店', 'Sklep internetowy', 'Boutique en ligne', 'Çevrimiçi Mağaza'],
@@ -40,22 +42,6 @@ T = {
  'close': ['Close', 'Cerrar', 'Fechar', 'Закрыть', 'Schließen', '关闭', 'Zamknij', 'Fermer', 'Kapat'],
  'hotkey': ['Press H to hide this note', 'Pulsa H para ocultar esta nota', 'Pressione H para ocultar esta nota', 'Нажмите H, чтобы скрыть подсказку', 'Drücke H, um diesen Hinweis auszublenden', '按 H 隐藏此提示', 'Naciśnij H, aby ukryć tę notatkę', 'Appuyez sur H pour masquer cette note', 'Bu notu gizlemek için H\'ye bas'],
  'locked': ['Locked', 'Bloqueado', 'Bloqueado', 'Заблокировано', 'Gesperrt', '已锁定', 'Zablokowane', 'Verrouillé', 'Kilitli'],
- # the shop's categories
- 'c_ac': ['Air Conditioners', 'Aires acondicionados', 'Ar-condicionados', 'Кондиционеры', 'Klimaanlagen', '空调', 'Klimatyzatory', 'Climatiseurs', 'Klimalar'],
- 'c_arcade': ['Arcade Machines', 'Recreativas', 'Fliperamas', 'Игровые автоматы', 'Spielautomaten', '街机', 'Automaty', "Bornes d'arcade", 'Atari Makineleri'],
- 'c_cases': ['Computer Cases', 'Torres', 'Gabinetes', 'Корпуса', 'Gehäuse', '机箱', 'Obudowy', 'Boîtiers', 'Bilgisayar Kasaları'],
- 'c_cfan': ['Ceiling Fans', 'Ventiladores de techo', 'Ventiladores de teto', 'Потолочные вентиляторы', 'Deckenventilatoren', '吊扇', 'Wentylatory sufitowe', 'Ventilateurs de plafond', 'Tavan Vantilatörleri'],
- 'c_chairs': ['Chairs', 'Sillas', 'Cadeiras', 'Кресла', 'Stühle', '椅子', 'Krzesła', 'Chaises', 'Sandalyeler'],
- 'c_fans': ['Fans', 'Ventiladores', 'Ventiladores', 'Вентиляторы', 'Ventilatoren', '风扇', 'Wentylatory', 'Ventilateurs', 'Vantilatörler'],
- 'c_consoles': ['Game Consoles', 'Consolas', 'Consoles', 'Консоли', 'Konsolen', '游戏机', 'Konsole', 'Consoles', 'Oyun Konsolları'],
- 'c_headsets': ['Headsets', 'Auriculares', 'Headsets', 'Гарнитуры', 'Headsets', '耳机', 'Słuchawki', 'Casques', 'Kulaklıklar'],
- 'c_keyboards': ['Keyboards', 'Teclados', 'Teclados', 'Клавиатуры', 'Tastaturen', '键盘', 'Klawiatury', 'Claviers', 'Klavyeler'],
- 'c_mice': ['Mice', 'Ratones', 'Mouses', 'Мыши', 'Mäuse', '鼠标', 'Myszki', 'Souris', 'Fareler'],
- 'c_notebooks': ['Notebooks', 'Portátiles', 'Notebooks', 'Ноутбуки', 'Notebooks', '笔记本电脑', 'Laptopy', 'Portables', 'Dizüstüler'],
- 'c_monitors': ['Monitors', 'Monitores', 'Monitores', 'Мониторы', 'Monitore', '显示器', 'Monitory', 'Écrans', 'Monitörler'],
- 'c_tables': ['Tables', 'Mesas', 'Mesas', 'Столы', 'Tische', '桌子', 'Stoły', 'Tables', 'Masalar'],
- 'c_tvs': ['TVs', 'Televisores', 'TVs', 'Телевизоры', 'Fernseher', '电视', 'Telewizory', 'Téléviseurs', 'Televizyonlar'],
- 'c_posters': ['Posters', 'Pósteres', 'Pôsteres', 'Постеры', 'Poster', '海报', 'Plakaty', 'Affiches', 'Posterler'],
 }
 for k, v in T.items():
     assert len(v) == 9, k
@@ -77,6 +63,15 @@ def label(name, key, size, offset, font=16, anchor=(0.5, 0.5), align=4, color=No
     o = {'name': name, 'components': [comp, tr]}
     if not active: o['active'] = False
     return o
+
+def keyed_label(name, key, size, offset, font, color):
+    # A label whose nine texts are the text catalogue's under `key`.
+    english = cat.text(cat.load_texts(ROOT / 'assets' / 'text'), key, 'assets/text')['english']
+    return {'name': name, 'components': [
+        {'type': 'Label', 'raycastTarget': False, 'text': english, 'fontSize': font, 'alignment': 4,
+         'anchorMin': [0.5, 0.5, 0], 'anchorMax': [0.5, 0.5, 0], 'offsetPosition': [offset[0], offset[1], 0],
+         'size': [size[0], size[1], 0], 'color': color},
+        {'type': 'TxtTranslator', 'txt': ref('./'), 'key': key}]}
 
 def button(name, offset, size, onclick, anchor=(0, 0), color=(0.9, 0.9, 0.95, 1), children=(), extra=()):
     return {'name': name, 'components': [
@@ -140,19 +135,14 @@ def icons():
         out.append(button(name, (60 + col * 116, 56 + row * 96), (64, 64), bind(handler), children=kids))
     return out
 
-# The shop's category buttons along the top of the shop window.
-CATEGORIES = [('ButtonAIRCONDITIONER', 'c_ac'), ('ButtonARCADEMACHINES', 'c_arcade'), ('ButtonCOMPUTERCASES', 'c_cases'),
-              ('ButtonCEILINGFAN', 'c_cfan'), ('ButtonCHAIR', 'c_chairs'), ('ButtonFAN', 'c_fans'),
-              ('ButtonGAMECONSOLE', 'c_consoles'), ('ButtonHEADSET', 'c_headsets'), ('ButtonKEYBOARD', 'c_keyboards'),
-              ('ButtonMouse', 'c_mice'), ('ButtonNOTEBOOK', 'c_notebooks'), ('ButtonMONITOR', 'c_monitors'),
-              ('ButtonTable', 'c_tables'), ('ButtonTVLCD', 'c_tvs'), ('ButtonPOSTER', 'c_posters')]
-
+# The shop's category buttons along the top of the shop window: the catalogue's pages.
 def category_bar():
     kids = []
-    for i, (handler, key) in enumerate(CATEGORIES):
-        kids.append(button(handler, (30 + i * 58, 18), (56, 32),
-                           bind(handler), color=(0.82, 0.85, 0.92, 1),
-                           children=[label('Label', key, (56, 32), (0, 0), font=9, color=[0.1, 0.1, 0.2, 1])]))
+    for i, page in enumerate(CATALOGUE['pages']):
+        kids.append(button(page['button'], (30 + i * 58, 18), (56, 32),
+                           bind(page['button']), color=(0.82, 0.85, 0.92, 1),
+                           children=[keyed_label('Label', page['title'], (56, 32), (0, 0), font=9,
+                                                 color=[0.1, 0.1, 0.2, 1])]))
     return {'name': 'CategoryBar', 'components': [
         {'type': 'Panel', 'anchorMin': [0.5, 0, 0], 'anchorMax': [0.5, 0, 0], 'offsetPosition': [0, 68, 0],
          'size': [880, 36, 0], 'color': [0.9, 0.9, 0.94, 1]}], 'children': kids}
@@ -163,9 +153,7 @@ def fullscreen(name, color, active=True, extra=()):
     if not active: o['active'] = False
     return o
 
-PAGES = ['airConditioner', 'arcadeMachines', 'computerCases', 'ceilingFan', 'chairPanel', 'fanPanel', 'gameConsole',
-         'headsetPanel', 'keyboardPanel', 'mousePanel', 'notebookPanel', 'monitörPanel', 'tablePanel', 'tvPanel',
-         'posterPanel']
+PAGES = [page['name'] for page in CATALOGUE['pages']]
 WINDOWS = ['zamazorPanel', 'icDesignPanel', 'wallColorsPanel', 'wallFloorsPanel', 'wallCeilingPanel', 'icStore',
            'billPanel', 'computersPanel', 'myStorePanel', 'coinExchanePanel', 'kitchenShop', 'priceListShop',
            'messagesPanel', 'orderPanel', 'workersPanel', 'gamesPanel', 'mailPanel', 'wallpaperPanel', 'scratchPanel',
@@ -231,7 +219,6 @@ def desktop(old):
     controller['protectOBJ'] = ref('Desktop/ProtectIcon')
     controller['adBlockOBJ'] = ref('Desktop/AdBlockIcon')
     controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p) for p in PAGES]
-    for p in PAGES: controller[p] = ref('Desktop/zamazorPanel/Pages/' + p)
     controller['billNotification'] = ref('Desktop/BillIcon/Badge')
     controller['commentNotification'] = ref('Desktop/MyStoreIcon/Badge')
     canvas = dict(old['components'][0])
@@ -278,7 +265,9 @@ def desktop(old):
                                               {'type': 'HotkeyToggle', '_go': ref('Desktop/HotkeyHelp')}],
             'children': children}
 
-d = json.load(open(F))
+check = '--check' in sys.argv[1:]
+before = F.read_text(encoding='utf-8')
+d = json.loads(before)
 objs = d['objects']
 i = next(k for k, o in enumerate(objs) if o['name'] == 'Desktop')
 objs[i] = desktop(objs[i])
@@ -297,5 +286,12 @@ kids.append({'name': 'MessageManager', 'components': [
     {'type': 'AudioSource', 'volume': 1},
     {'type': 'MessageManager', 'message': {'template': 'message'}, 'messageSpawnParent': ref('Desktop/messagesPanel/List'),
      'notification': ref('Desktop/MessageIcon/Badge'), 'notificationSource': ref('./')}]})
-F.write_text(make_templates.dump(d, rounded=False), encoding='utf-8')
-print('ok')
+after = cat.dump(d, rounded=False)
+if check:
+    if after != before:
+        print(f'out of date: {F}', file=sys.stderr)
+        print('run: python3 tools/desktop/make_desktop.py', file=sys.stderr)
+        sys.exit(1)
+else:
+    F.write_text(after, encoding='utf-8')
+    print('ok')
