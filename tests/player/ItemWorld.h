@@ -30,7 +30,9 @@ class ItemWorld {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit ItemWorld(int saveSlots = 4) : engine_(makeGameEngine(withAssets())) {
+    explicit ItemWorld(int saveSlots = 4) : ItemWorld(withAssets(), saveSlots) {}
+    // On another asset folder (a fixture catalogue and what the generators made of it).
+    explicit ItemWorld(EngineConfig config, int saveSlots = 4) : engine_(makeGameEngine(std::move(config))) {
         registerPhysicsComponents(engine_->registry());
         scene_ = &engine_->emptyScene(1);
 
