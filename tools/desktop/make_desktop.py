@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Builds the Desktop tree of the game scene and wires the desktop's managers, in one
-load-modify-write of assets/scenes/game.json. Running it twice gives the same file.
+"""Writes the desktop of the cafe computer (assets/templates/desktop.json, a file this generator owns):
+the icons, every application window, the shop window's category bar (the catalogue's pages, from
+assets/catalogue.json) and its pages' references, the error box, the shutdown button, the clock,
+the tip box and the dark screen. The game scene instances it as its "Desktop" root and sets the
+references that leave it (the computer's camera and zoom, the HUD clock).
 
 Run from anywhere:  python3 tools/desktop/make_desktop.py [--check]
-(--check writes nothing and fails when the scene's Desktop is not what this would write.)
 """
-import json, pathlib, sys
+import pathlib, sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / 'tools' / 'catalogue'))  # the catalogue's reader
 import catalogue as cat
-F = ROOT / 'assets' / 'scenes' / 'game.json'
-CATALOGUE = cat.load(ROOT / 'assets' / 'catalogue.json')
 LANGS = ['english', 'spanish', 'portuguese', 'russian', 'german', 'chinese', 'polish', 'french', 'turkish']
 T = {
  'shop': ['Online Shop', 'Tienda online', 'Loja online', 'Интернет-магазин', 'Onlineshop', '网上商店', 'Sklep internetowy', 'Boutique en ligne', 'Çevrimiçi Mağaza'],
@@ -49,7 +49,9 @@ for k, v in T.items():
 CLOSED = [4000, 0, 0]
 OPENING = [0, 10, 0]
 
-def ref(p): return {'ref': p}
+def ref(p):
+    # Paths are written from the scene's root "Desktop"; in the template they start at its root.
+    return {'ref': '' if p == 'Desktop' else p[len('Desktop/'):] if p.startswith('Desktop/') else p}
 def bind(method, target='Desktop', component='ComputerController'):
     return [{'target': ref(target), 'component': component, 'method': method}]
 
@@ -66,7 +68,7 @@ def label(name, key, size, offset, font=16, anchor=(0.5, 0.5), align=4, color=No
 
 def keyed_label(name, key, size, offset, font, color):
     # A label whose nine texts are the text catalogue's under `key`.
-    english = cat.text(cat.load_texts(ROOT / 'assets' / 'text'), key, 'assets/text')['english']
+    english = cat.text(TEXTS, key, 'assets/text')['english']
     return {'name': name, 'components': [
         {'type': 'Label', 'raycastTarget': False, 'text': english, 'fontSize': font, 'alignment': 4,
          'anchorMin': [0.5, 0.5, 0], 'anchorMax': [0.5, 0.5, 0], 'offsetPosition': [offset[0], offset[1], 0],
@@ -153,7 +155,6 @@ def fullscreen(name, color, active=True, extra=()):
     if not active: o['active'] = False
     return o
 
-PAGES = [page['name'] for page in CATALOGUE['pages']]
 WINDOWS = ['zamazorPanel', 'icDesignPanel', 'wallColorsPanel', 'wallFloorsPanel', 'wallCeilingPanel', 'icStore',
            'billPanel', 'computersPanel', 'myStorePanel', 'coinExchanePanel', 'kitchenShop', 'priceListShop',
            'messagesPanel', 'orderPanel', 'workersPanel', 'gamesPanel', 'mailPanel', 'wallpaperPanel', 'scratchPanel',
@@ -209,21 +210,45 @@ def status_icon(name, offset, color):
         {'type': 'Image', 'sprite': name[0].lower() + name[1:], 'anchorMin': [1, 1, 0], 'anchorMax': [1, 1, 0],
          'offsetPosition': [offset, -20, 0], 'size': [28, 28, 0], 'color': color}]}
 
-def desktop(old):
-    keep = {c['name']: c for c in old['children'] if c['name'] in ('ComputerTime', 'TipBox', 'TipNotice')}
+# The clock and the tip box of the desktop (the tip box's texts come from the game).
+COMPUTER_TIME = {'name': 'ComputerTime', 'components': [
+    {'type': 'Label', 'text': '', 'fontSize': 18, 'alignment': 5, 'anchorMin': [1, 1, 0], 'anchorMax': [1, 1, 0],
+     'offsetPosition': [-70, -20, 0], 'size': [120, 30, 0]},
+    {'type': 'TxtTimer', 'myText': ref('./')}]}  # txtTimer, the HUD's clock, is set by the scene
+TIP_BOX = {'name': 'TipBox', 'components': [
+    {'type': 'AudioSource', 'volume': 1},
+    {'type': 'Animator', 'states': [{'name': 'Hidden', 'length': 1, 'loop': True},
+                                    {'name': 'Opening', 'length': 0.4, 'events': [{'time': 0, 'method': 'TipisSTARTED'}]},
+                                    {'name': 'Shown', 'length': 3},
+                                    {'name': 'Closing', 'length': 0.4, 'events': [{'time': 0.4, 'method': 'TipisCLOSED'}]}],
+     'transitions': [{'from': 'Hidden', 'to': 'Opening', 'conditions': [{'param': 'open', 'kind': 'trigger'}]},
+                     {'from': 'Opening', 'to': 'Shown'}, {'from': 'Shown', 'to': 'Closing'},
+                     {'from': 'Closing', 'to': 'Hidden'}]},
+    {'type': 'TipBox', 'tipBoxTxt': ref('Desktop/TipNotice/Text'), 'tipAnim': ref('./'), 'computerSource': ref('./'),
+     'tipBoxOBJ': ref('Desktop/TipNotice')}]}
+TIP_NOTICE = {'name': 'TipNotice', 'active': False, 'components': [
+    {'type': 'Panel', 'raycastTarget': False, 'anchorMin': [1, 0, 0], 'anchorMax': [1, 0, 0],
+     'offsetPosition': [-180, 60, 0], 'size': [320, 64, 0], 'color': [0.12, 0.5, 0.25, 0.95]}], 'children': [
+    {'name': 'Text', 'components': [
+        {'type': 'Label', 'raycastTarget': False, 'text': '', 'fontSize': 16, 'alignment': 4, 'anchorMin': [0, 0, 0],
+         'anchorMax': [1, 1, 0], 'size': [-16, 0, 0], 'color': [1, 1, 1, 1]}]}]}
+
+def desktop():
+    keep = {'ComputerTime': COMPUTER_TIME, 'TipBox': TIP_BOX, 'TipNotice': TIP_NOTICE}
     controller = {'type': 'ComputerController', 'buttonClick': 'buttonClick',
-                  'computerCameraZoom': ref('Cafe/CafeComputer/ComputerZoom'), 'moneyTxt': ref('Desktop/MoneyLabel')}
+                  'moneyTxt': ref('Desktop/MoneyLabel')}  # computerCameraZoom is set by the scene
     for w in WINDOWS: controller[w] = ref('Desktop/' + w)
     controller['zamazorClosedPosition'] = CLOSED
     controller['zamazorOpeningPosition'] = OPENING
     controller['protectOBJ'] = ref('Desktop/ProtectIcon')
     controller['adBlockOBJ'] = ref('Desktop/AdBlockIcon')
-    controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p) for p in PAGES]
+    controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p['name']) for p in CATALOGUE['pages']]
     controller['billNotification'] = ref('Desktop/BillIcon/Badge')
     controller['commentNotification'] = ref('Desktop/MyStoreIcon/Badge')
-    canvas = dict(old['components'][0])
-    canvas['enabled'] = True
-    canvas['targetCamera'] = ref('Cafe/CafeComputer/ComputerCamera')
+    # targetCamera, the computer's camera, is set by the scene.
+    canvas = {'type': 'Canvas', 'enabled': True, 'referenceWidth': 1280, 'referenceHeight': 720, 'sortOrder': 5}
+    panel = {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'size': [0, 0, 0],
+             'color': [0.1, 0.3, 0.5, 1]}
     children = [fullscreen('NormalBg', [0.1, 0.3, 0.5, 1], active=False)]
     children += icons()
     children.append({'name': 'MoneyLabel', 'components': [
@@ -261,37 +286,14 @@ def desktop(old):
         {'type': 'Image', 'raycastTarget': False, 'sprite': 'loading', 'size': [64, 64, 0], 'color': [1, 1, 1, 1]},
         {'type': 'RotateBar', 'speed': 180}]})
     children.append(fullscreen('BlackBg', [0, 0, 0, 1]))
-    return {'name': 'Desktop', 'components': [canvas, old['components'][1], controller,
+    return {'name': 'Desktop', 'components': [canvas, panel, controller,
                                               {'type': 'HotkeyToggle', '_go': ref('Desktop/HotkeyHelp')}],
             'children': children}
 
-check = '--check' in sys.argv[1:]
-before = F.read_text(encoding='utf-8')
-d = json.loads(before)
-objs = d['objects']
-i = next(k for k, o in enumerate(objs) if o['name'] == 'Desktop')
-objs[i] = desktop(objs[i])
-managers = next(o for o in objs if o['name'] == 'Managers')
-kids = managers['children']
-for c in kids:
-    for comp in c.get('components', []):
-        if comp['type'] == 'MailManager':
-            comp['messageSpawnParent'] = ref('Desktop/mailPanel/List')
-        if comp['type'] == 'StealItemManager':
-            comp['notification'] = ref('Desktop/SellItemIcon/Badge')
-kids[:] = [c for c in kids if c['name'] not in ('ErrorManager', 'MessageManager')]
-kids.append({'name': 'ErrorManager', 'components': [
-    {'type': 'ErrorManager', 'errorPanel': ref('Desktop/ErrorPanel'), 'errorTxt': ref('Desktop/ErrorPanel/Text')}]})
-kids.append({'name': 'MessageManager', 'components': [
-    {'type': 'AudioSource', 'volume': 1},
-    {'type': 'MessageManager', 'message': {'template': 'message'}, 'messageSpawnParent': ref('Desktop/messagesPanel/List'),
-     'notification': ref('Desktop/MessageIcon/Badge'), 'notificationSource': ref('./')}]})
-after = cat.dump(d, rounded=False)
-if check:
-    if after != before:
-        print(f'out of date: {F}', file=sys.stderr)
-        print('run: python3 tools/desktop/make_desktop.py', file=sys.stderr)
-        sys.exit(1)
-else:
-    F.write_text(after, encoding='utf-8')
-    print('ok')
+def generate(catalogue, texts, path):
+    global CATALOGUE, TEXTS
+    CATALOGUE, TEXTS = catalogue, texts
+    return {'templates/desktop.json': cat.dump(desktop(), rounded=False)}
+
+if __name__ == '__main__':
+    cat.run(__doc__, generate)
