@@ -8,7 +8,8 @@ Catalogue format:
     "items": [ ITEM, ... ] }                   every item, in catalogue order
   ITEM: "id", "template", "family" (the template recipe), "variant" (its number within the recipe),
         "tag", "group", "holdPoint", "price", "stars", "name" (text key); sold in the shop with
-        "page", "pageOrder", "orderSpeed", "desc" (text key; posters: "pictures" and a key holding {n});
+        "page", "pageOrder", "orderSpeed", "desc" (text key; posters: "pictures", one card each, and
+        "pictureName" and "desc" keys holding {n}, the picture's number);
         offered at the second-hand stand with "secondHand": {"shelf", "slot", "object", "price", "color"}.
 """
 import argparse
@@ -67,6 +68,8 @@ def load(path):
             _check_fields(where, item, SOLD)
             if item["page"] not in pages:
                 raise CatalogueError(f"{where}: unknown page '{item['page']}'")
+        if "pictures" in item:
+            _check_fields(where, item, {"pictures": int, "pictureName": str})
         if "secondHand" in item:
             _check_fields(where + " secondHand", item["secondHand"], SECOND_HAND)
     return data

@@ -176,7 +176,7 @@ def page_cards(page, catalogue, texts, path):
         names = cat.text(texts, e["name"], path)
         if "pictures" in e:
             for n in range(1, e["pictures"] + 1):
-                name_key = e["desc"].format(n=n).replace(".desc", ".name")
+                name_key = e["pictureName"].format(n=n)
                 cards.append(card(f"{e['id']}{n}", slot(len(cards)), e, names["english"], name_key, cat.text(texts, name_key, path),
                                   e["desc"].format(n=n), cat.text(texts, e["desc"].format(n=n), path), poster=n))
             continue
