@@ -66,9 +66,9 @@ def label(name, key, size, offset, font=16, anchor=(0.5, 0.5), align=4, color=No
     if not active: o['active'] = False
     return o
 
-def keyed_label(name, key, size, offset, font, color):
+def keyed_label(texts, name, key, size, offset, font, color):
     # A label whose nine texts are the text catalogue's under `key`.
-    english = cat.text(TEXTS, key, 'assets/text')['english']
+    english = cat.text(texts, key, 'assets/text')['english']
     return {'name': name, 'components': [
         {'type': 'Label', 'raycastTarget': False, 'text': english, 'fontSize': font, 'alignment': 4,
          'anchorMin': [0.5, 0.5, 0], 'anchorMax': [0.5, 0.5, 0], 'offsetPosition': [offset[0], offset[1], 0],
@@ -138,12 +138,12 @@ def icons():
     return out
 
 # The shop's category buttons along the top of the shop window: the catalogue's pages.
-def category_bar():
+def category_bar(catalogue, texts):
     kids = []
-    for i, page in enumerate(CATALOGUE['pages']):
+    for i, page in enumerate(catalogue['pages']):
         kids.append(button(page['button'], (30 + i * 58, 18), (56, 32),
                            bind(page['button']), color=(0.82, 0.85, 0.92, 1),
-                           children=[keyed_label('Label', page['title'], (56, 32), (0, 0), font=9,
+                           children=[keyed_label(texts, 'Label', page['title'], (56, 32), (0, 0), font=9,
                                                  color=[0.1, 0.1, 0.2, 1])]))
     return {'name': 'CategoryBar', 'components': [
         {'type': 'Panel', 'anchorMin': [0.5, 0, 0], 'anchorMax': [0.5, 0, 0], 'offsetPosition': [0, 68, 0],
@@ -160,11 +160,11 @@ WINDOWS = ['zamazorPanel', 'icDesignPanel', 'wallColorsPanel', 'wallFloorsPanel'
            'messagesPanel', 'orderPanel', 'workersPanel', 'gamesPanel', 'mailPanel', 'wallpaperPanel', 'scratchPanel',
            'sellItemPanel', 'deepwwPanel', 'tutorialPanel', 'casePanel', 'shopPanel']
 
-def windows():
+def windows(catalogue, texts):
     ws = {}
     ws['zamazorPanel'] = {'template': 'shopWindow', 'name': 'zamazorPanel', 'position': list(CLOSED),
                           'set': {'Panel.offsetPosition': list(CLOSED)},
-                          'children': [title('shop'), close_button('CloseZamazonButton'), category_bar()]}
+                          'children': [title('shop'), close_button('CloseZamazonButton'), category_bar(catalogue, texts)]}
     ws['icDesignPanel'] = window('icDesignPanel', 'design', 'icDesignCLOSEButton', children=[
         button(n, (-200 + i * 200, 0), (180, 120), bind(h), anchor=(0.5, 0.5), color=(0.85, 0.88, 0.95, 1),
                children=[label('Label', k, (180, 30), (0, 0), font=18, color=[0.1, 0.1, 0.2, 1])])
@@ -233,7 +233,7 @@ TIP_NOTICE = {'name': 'TipNotice', 'active': False, 'components': [
         {'type': 'Label', 'raycastTarget': False, 'text': '', 'fontSize': 16, 'alignment': 4, 'anchorMin': [0, 0, 0],
          'anchorMax': [1, 1, 0], 'size': [-16, 0, 0], 'color': [1, 1, 1, 1]}]}]}
 
-def desktop():
+def desktop(catalogue, texts):
     keep = {'ComputerTime': COMPUTER_TIME, 'TipBox': TIP_BOX, 'TipNotice': TIP_NOTICE}
     controller = {'type': 'ComputerController', 'buttonClick': 'buttonClick',
                   'moneyTxt': ref('Desktop/MoneyLabel')}  # computerCameraZoom is set by the scene
@@ -242,7 +242,7 @@ def desktop():
     controller['zamazorOpeningPosition'] = OPENING
     controller['protectOBJ'] = ref('Desktop/ProtectIcon')
     controller['adBlockOBJ'] = ref('Desktop/AdBlockIcon')
-    controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p['name']) for p in CATALOGUE['pages']]
+    controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p['name']) for p in catalogue['pages']]
     controller['billNotification'] = ref('Desktop/BillIcon/Badge')
     controller['commentNotification'] = ref('Desktop/MyStoreIcon/Badge')
     # targetCamera, the computer's camera, is set by the scene.
@@ -260,7 +260,7 @@ def desktop():
     children.append(keep['ComputerTime'])
     children.append(label('HotkeyHelp', 'hotkey', (300, 24), (-170, 20), font=13, anchor=(1, 0), align=5,
                           color=[1, 1, 1, 0.8]))
-    children += windows()
+    children += windows(catalogue, texts)
     children.append({'name': 'ErrorPanel', 'active': False, 'components': [
         {'type': 'Panel', 'size': [480, 220, 0], 'color': [0.98, 0.92, 0.92, 1]}], 'children': [
         label('Title', 'error', (300, 32), (0, 22), font=20, anchor=(0.5, 0), color=[0.6, 0.05, 0.05, 1]),
@@ -291,9 +291,7 @@ def desktop():
             'children': children}
 
 def generate(catalogue, texts, path):
-    global CATALOGUE, TEXTS
-    CATALOGUE, TEXTS = catalogue, texts
-    return {'templates/desktop.json': cat.dump(desktop(), rounded=False)}
+    return {'templates/desktop.json': cat.dump(desktop(catalogue, texts), rounded=False)}
 
 if __name__ == '__main__':
     cat.run(__doc__, generate)
