@@ -12,8 +12,8 @@ class GameObject;
 class PlayerRaycast;
 class Template;
 
-// The item catalogue's templates (found by identifier through the catalogue) and the state of the player's hands: loads thrown boxes with the
-// item they unpack into and re-creates saved items.
+// The item catalogue's templates (found by identifier through the catalogue) and the state of the
+// player's hands: loads thrown boxes with the item they unpack into and re-creates saved items.
 class ItemMove : public Component {
     BL_COMPONENT(ItemMove)
 public:
