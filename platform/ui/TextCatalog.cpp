@@ -1,12 +1,9 @@
 #include "platform/ui/TextCatalog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/scene/JsonFile.h"
 #include "platform/ui/TextError.h"
 
 namespace bl {
@@ -15,11 +12,9 @@ namespace {
 using Json = nlohmann::json;
 
 std::string readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw TextError(file.string(), {}, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = JsonFile::readText(file);
+    if (!text) throw TextError(file.string(), {}, "cannot be read");
+    return std::move(*text);
 }
 
 } // namespace
@@ -50,11 +45,8 @@ void TextCatalog::loadFile(const std::filesystem::path& file) {
         return true;
     };
     Json root;
-    try {
-        root = Json::parse(text, watchKeys);
-    } catch (const Json::parse_error& e) {
-        throw TextError(name, {}, std::string("broken JSON: ") + e.what());
-    }
+    if (std::string fault = JsonFile::parse(text, root, watchKeys); !fault.empty())
+        throw TextError(name, {}, "broken JSON: " + fault);
     if (!duplicate.empty()) throw TextError(name, duplicate, "listed twice in this file");
     if (!root.is_object()) throw TextError(name, {}, "expected an object of keys");
 
