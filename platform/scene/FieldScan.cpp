@@ -74,10 +74,11 @@ std::vector<FieldScan::Found> FieldScan::scan(const std::filesystem::path& file,
     if (std::string fault = JsonFile::parse(*text, root); !fault.empty()) throw SceneError(file.string(), fault);
     std::vector<Found> out;
     Walker walker(registry, wanted, out);
-    if (auto objects = root.is_object() ? root.find("objects") : root.end(); root.is_object() && objects != root.end()) {
-        if (objects->is_array())
-            for (std::size_t i = 0; i < objects->size(); ++i)
-                walker.object((*objects)[i], {}, "objects[" + std::to_string(i) + "]");
+    if (root.is_object() && root.contains("objects")) {
+        const Json& objects = root.at("objects");
+        if (objects.is_array())
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                walker.object(objects[i], {}, "objects[" + std::to_string(i) + "]");
     } else {
         walker.object(root, {}, file.stem().string()); // a template file: its root object
     }

@@ -16,7 +16,7 @@ struct FieldInfo;
 class FieldScan {
 public:
     struct Found {
-        std::string objectPath;           // "A/B" in the file, as the loader names it
+        std::string objectPath;           // "A/B" in the file; an unnamed template instance goes by the template
         std::string component;            // class name
         std::string field;
         std::vector<std::string> strings; // the value, or a list's strings in order; null gives none

@@ -17,7 +17,7 @@ namespace bl {
 // result recursively can run out of stack.
 class JsonFile {
 public:
-    // Brackets ([ and {) open at once. The shipped files nest at most 17 deep (the game scene).
+    // Brackets ([ and {) open at once. The shipped files nest at most 14 deep (the game scene, the player).
     static constexpr int kMaxDepth = 512;
 
     // The whole file, or nothing when it cannot be read.
