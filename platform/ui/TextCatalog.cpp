@@ -23,8 +23,10 @@ void TextCatalog::loadFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::error_code entryEc; // an entry that cannot be looked at (a dangling link) is passed over
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(entryEc) && it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) throw TextError(folder.string(), {}, "cannot list the folder: " + ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) loadFile(file);
 }
