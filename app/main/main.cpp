@@ -8,16 +8,12 @@
 #include "app/GameRegistry.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
-#include "app/ScenarioError.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
-#include "platform/scene/SceneError.h"
-#include "platform/audio/SoundFileError.h"
-#include "platform/store/SqlitePrefStore.h"
-#include "platform/store/StoreError.h"
-#include "platform/ui/TextError.h"
-#include "platform/input/InputBindingsError.h"
+#include "app/StartCheck.h"
+#include "platform/scene/EdgeError.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/SqlitePrefStore.h"
 #include "platform/window/SdlAudio.h"
 #include "platform/window/SdlWindow.h"
 
@@ -42,6 +38,7 @@ int main(int argc, char** argv) {
             config.prefs = std::make_unique<SqlitePrefStore>(options.prefs ? *options.prefs : CommandLine::defaultPrefsPath());
             config.audio = std::move(audio);
             auto engine = makeGameEngine(std::move(config));
+            StartCheck::run(*engine);
             if (options.verbose)
                 engine->log().setSink([](const Log::Line& l) { std::cerr << "log: " << l.text << "\n"; });
             return engine;
@@ -94,23 +91,15 @@ int main(int argc, char** argv) {
         auto engine = makeEngine(nullptr);
         HeadlessPlay(*engine, std::cout).run(options.hours);
         return 0;
-    } catch (const ScenarioError& e) {
-        std::cerr << e.what() << "\n";
+    } catch (const EdgeError& e) {
+        // A file, the store or a scenario at fault: its own one line and exit code.
+        std::cerr << "bytelounge: " << e.what() << "\n";
         return e.exitCode();
-    } catch (const StoreError& e) {
-        std::cerr << "bytelounge: " << e.what() << "\n";
-        return 3;
-    } catch (const SceneError& e) {
-        std::cerr << "bytelounge: " << e.what() << "\n";
-        return 2;
-    } catch (const SoundFileError& e) {
-        std::cerr << "bytelounge: " << e.what() << "\n";
-        return 2;
-    } catch (const TextError& e) {
-        std::cerr << "bytelounge: " << e.what() << "\n";
-        return 2;
-    } catch (const InputBindingsError& e) {
-        std::cerr << "bytelounge: " << e.what() << "\n";
-        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "bytelounge: internal error: " << e.what() << "\n";
+        return 70;
+    } catch (...) {
+        std::cerr << "bytelounge: internal error of an unknown kind\n";
+        return 71;
     }
 }

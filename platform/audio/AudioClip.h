@@ -15,9 +15,11 @@ struct AudioClip {
     friend bool operator==(const AudioClip&, const AudioClip&) = default;
 };
 
-// Written as the clip's name, or null for no clip.
+// Written as the clip's name, or null for no clip. The field's refType says the string names a
+// clip, so that a check can find every clip the files ask for.
 template <> struct ValueTraits<AudioClip> {
     static constexpr FieldKind kind = FieldKind::String;
+    static std::string refType() { return "AudioClip"; }
     static Value to(const AudioClip& c) { return c.empty() ? Value{} : Value{c.name}; }
     static std::string from(const Value& v, AudioClip& out) {
         if (v.isNone()) { out = {}; return {}; }

@@ -110,8 +110,9 @@ std::vector<AudioClip> AudioClipLibrary::loadFolder(Audio& audio, const std::fil
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return {};
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".wav") files.push_back(entry.path());
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".wav") files.push_back(it->path());
+    if (ec) throw SoundFileError(folder, "cannot list the folder: " + ec.message());
     std::sort(files.begin(), files.end());
 
     std::vector<AudioClip> clips;

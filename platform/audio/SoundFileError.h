@@ -1,7 +1,8 @@
 #pragma once
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "platform/scene/EdgeError.h"
 
 namespace bl {
 
@@ -9,17 +10,15 @@ namespace bl {
 // game does not play. Thrown while the clip table is read at start; what() is one line naming the
 // file:
 //   FILE: message
-class SoundFileError : public std::runtime_error {
+class SoundFileError : public EdgeError {
 public:
     SoundFileError(std::filesystem::path file, std::string message)
-        : std::runtime_error(file.string() + ": " + message), file_(std::move(file)), message_(std::move(message)) {}
+        : EdgeError(file.string(), {}, std::move(message)), file_(std::move(file)) {}
 
     const std::filesystem::path& file() const { return file_; }
-    const std::string& message() const { return message_; }
 
 private:
     std::filesystem::path file_;
-    std::string message_;
 };
 
 } // namespace bl

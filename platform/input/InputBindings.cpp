@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/scene/JsonFile.h"
 #include "platform/input/InputBindingsError.h"
 
 namespace bl {
@@ -114,136 +111,135 @@ bool InputBindings::isKey(std::string_view name) {
 }
 
 InputBindings InputBindings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputBindingsError(file.string(), {}, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    const auto text = JsonFile::readText(file);
+    if (!text) throw InputBindingsError(file.string(), {}, "cannot be read");
+    return parse(*text, file.string());
 }
 
 InputBindings InputBindings::parse(std::string_view json, const std::string& fileName) {
     Reader r(fileName);
     Json root;
+    if (std::string fault = JsonFile::parse(json, root); !fault.empty()) r.fail({}, "broken JSON: " + fault);
+    // The walk checks each value before it reads it; what the library still refuses is the file's fault too.
     try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
-        r.fail({}, std::string("broken JSON: ") + e.what());
-    }
-    r.object(root, {}, {"keyboard", "mouse", "touch", "gamepad"});
-    InputBindings b;
-    auto isKeyName = [](const std::string& n) { return isKey(n); };
-    auto isMouse = [](const std::string& n) { return isMouseButton(n); };
+        r.object(root, {}, {"keyboard", "mouse", "touch", "gamepad"});
+        InputBindings b;
+        auto isKeyName = [](const std::string& n) { return isKey(n); };
+        auto isMouse = [](const std::string& n) { return isMouseButton(n); };
 
-    if (root.contains("keyboard")) {
-        const Json& kb = r.object(root["keyboard"], "keyboard", {"buttons", "axes"});
-        if (kb.contains("buttons")) {
-            r.map(kb["buttons"], "keyboard/buttons");
-            for (const auto& [name, keys] : kb["buttons"].items())
-                b.keyButtons_[name] = r.names(keys, "keyboard/buttons/" + name, isKeyName, "keys");
-        }
-        if (kb.contains("axes")) {
-            r.map(kb["axes"], "keyboard/axes");
-            for (const auto& [name, axis] : kb["axes"].items()) {
-                const std::string place = "keyboard/axes/" + name;
-                r.object(axis, place, {"negative", "positive"});
-                KeyAxis a;
-                if (axis.contains("negative")) a.negative = r.names(axis["negative"], place + "/negative", isKeyName, "keys");
-                if (axis.contains("positive")) a.positive = r.names(axis["positive"], place + "/positive", isKeyName, "keys");
-                if (a.negative.empty() && a.positive.empty()) r.fail(place, "an axis needs negative or positive keys");
-                b.keyAxes_[name] = std::move(a);
+        if (root.contains("keyboard")) {
+            const Json& kb = r.object(root["keyboard"], "keyboard", {"buttons", "axes"});
+            if (kb.contains("buttons")) {
+                r.map(kb["buttons"], "keyboard/buttons");
+                for (const auto& [name, keys] : kb["buttons"].items())
+                    b.keyButtons_[name] = r.names(keys, "keyboard/buttons/" + name, isKeyName, "keys");
+            }
+            if (kb.contains("axes")) {
+                r.map(kb["axes"], "keyboard/axes");
+                for (const auto& [name, axis] : kb["axes"].items()) {
+                    const std::string place = "keyboard/axes/" + name;
+                    r.object(axis, place, {"negative", "positive"});
+                    KeyAxis a;
+                    if (axis.contains("negative")) a.negative = r.names(axis["negative"], place + "/negative", isKeyName, "keys");
+                    if (axis.contains("positive")) a.positive = r.names(axis["positive"], place + "/positive", isKeyName, "keys");
+                    if (a.negative.empty() && a.positive.empty()) r.fail(place, "an axis needs negative or positive keys");
+                    b.keyAxes_[name] = std::move(a);
+                }
             }
         }
-    }
 
-    if (root.contains("mouse")) {
-        const Json& mouse = r.object(root["mouse"], "mouse", {"buttons", "axes"});
-        if (mouse.contains("buttons")) {
-            r.map(mouse["buttons"], "mouse/buttons");
-            for (const auto& [name, buttons] : mouse["buttons"].items())
-                b.mouseButtons_[name] = r.names(buttons, "mouse/buttons/" + name, isMouse, "mouse buttons");
-        }
-        if (mouse.contains("axes")) {
-            r.map(mouse["axes"], "mouse/axes");
-            for (const auto& [name, axis] : mouse["axes"].items()) {
-                const std::string place = "mouse/axes/" + name;
-                r.object(axis, place, {"motion", "scale"});
-                if (!axis.contains("motion")) r.fail(place, "needs a motion (x, y or wheel)");
-                const std::string motion = r.string(axis["motion"], place + "/motion");
-                MouseAxis a;
-                if (motion == "x") a.motion = MouseMotion::X;
-                else if (motion == "y") a.motion = MouseMotion::Y;
-                else if (motion == "wheel") a.motion = MouseMotion::Wheel;
-                else r.fail(place + "/motion", "'" + motion + "' is not a motion (x, y or wheel)");
-                if (axis.contains("scale")) a.scale = r.number(axis["scale"], place + "/scale");
-                b.mouseAxes_[name] = a;
+        if (root.contains("mouse")) {
+            const Json& mouse = r.object(root["mouse"], "mouse", {"buttons", "axes"});
+            if (mouse.contains("buttons")) {
+                r.map(mouse["buttons"], "mouse/buttons");
+                for (const auto& [name, buttons] : mouse["buttons"].items())
+                    b.mouseButtons_[name] = r.names(buttons, "mouse/buttons/" + name, isMouse, "mouse buttons");
+            }
+            if (mouse.contains("axes")) {
+                r.map(mouse["axes"], "mouse/axes");
+                for (const auto& [name, axis] : mouse["axes"].items()) {
+                    const std::string place = "mouse/axes/" + name;
+                    r.object(axis, place, {"motion", "scale"});
+                    if (!axis.contains("motion")) r.fail(place, "needs a motion (x, y or wheel)");
+                    const std::string motion = r.string(axis["motion"], place + "/motion");
+                    MouseAxis a;
+                    if (motion == "x") a.motion = MouseMotion::X;
+                    else if (motion == "y") a.motion = MouseMotion::Y;
+                    else if (motion == "wheel") a.motion = MouseMotion::Wheel;
+                    else r.fail(place + "/motion", "'" + motion + "' is not a motion (x, y or wheel)");
+                    if (axis.contains("scale")) a.scale = r.number(axis["scale"], place + "/scale");
+                    b.mouseAxes_[name] = a;
+                }
             }
         }
-    }
 
-    if (root.contains("gamepad")) {
-        const Json& pad = r.object(root["gamepad"], "gamepad", {"buttons", "axes"});
-        if (pad.contains("buttons")) {
-            r.map(pad["buttons"], "gamepad/buttons");
-            auto isPadButton = [](const std::string& n) { return isGamepadButton(n); };
-            for (const auto& [name, buttons] : pad["buttons"].items())
-                b.gamepadButtons_[name] = r.names(buttons, "gamepad/buttons/" + name, isPadButton, "gamepad buttons");
-        }
-        if (pad.contains("axes")) {
-            r.map(pad["axes"], "gamepad/axes");
-            for (const auto& [name, axis] : pad["axes"].items()) {
-                const std::string place = "gamepad/axes/" + name;
-                r.object(axis, place, {"stick", "scale"});
-                if (!axis.contains("stick")) r.fail(place, "needs a stick (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
-                GamepadAxis a;
-                a.stick = r.string(axis["stick"], place + "/stick");
-                if (!isGamepadStick(a.stick)) r.fail(place + "/stick", "'" + a.stick + "' is not a stick (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
-                if (axis.contains("scale")) a.scale = r.number(axis["scale"], place + "/scale");
-                b.gamepadAxes_[name] = std::move(a);
+        if (root.contains("gamepad")) {
+            const Json& pad = r.object(root["gamepad"], "gamepad", {"buttons", "axes"});
+            if (pad.contains("buttons")) {
+                r.map(pad["buttons"], "gamepad/buttons");
+                auto isPadButton = [](const std::string& n) { return isGamepadButton(n); };
+                for (const auto& [name, buttons] : pad["buttons"].items())
+                    b.gamepadButtons_[name] = r.names(buttons, "gamepad/buttons/" + name, isPadButton, "gamepad buttons");
+            }
+            if (pad.contains("axes")) {
+                r.map(pad["axes"], "gamepad/axes");
+                for (const auto& [name, axis] : pad["axes"].items()) {
+                    const std::string place = "gamepad/axes/" + name;
+                    r.object(axis, place, {"stick", "scale"});
+                    if (!axis.contains("stick")) r.fail(place, "needs a stick (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
+                    GamepadAxis a;
+                    a.stick = r.string(axis["stick"], place + "/stick");
+                    if (!isGamepadStick(a.stick)) r.fail(place + "/stick", "'" + a.stick + "' is not a stick (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
+                    if (axis.contains("scale")) a.scale = r.number(axis["scale"], place + "/scale");
+                    b.gamepadAxes_[name] = std::move(a);
+                }
             }
         }
-    }
 
-    if (root.contains("touch")) {
-        const Json& touch = r.object(root["touch"], "touch", {"buttons", "axes"});
-        if (touch.contains("buttons")) {
-            if (!touch["buttons"].is_array()) r.fail("touch/buttons", "expected a list of buttons");
-            std::set<std::string> seen;
-            for (std::size_t i = 0; i < touch["buttons"].size(); ++i) {
-                const std::string place = "touch/buttons/" + std::to_string(i);
-                const Json& t = r.object(touch["buttons"][i], place, {"name", "label", "anchor", "size"});
-                for (const char* need : {"name", "anchor", "size"})
-                    if (!t.contains(need)) r.fail(place, std::string("needs '") + need + "'");
-                TouchButton button;
-                button.name = r.string(t["name"], place + "/name");
-                if (!seen.insert(button.name).second) r.fail(place + "/name", "'" + button.name + "' is listed twice");
-                if (t.contains("label")) button.label = r.string(t["label"], place + "/label");
-                button.anchor = r.pair(t["anchor"], place + "/anchor");
-                button.size = r.pair(t["size"], place + "/size");
-                b.touchButtons_.push_back(std::move(button));
+        if (root.contains("touch")) {
+            const Json& touch = r.object(root["touch"], "touch", {"buttons", "axes"});
+            if (touch.contains("buttons")) {
+                if (!touch["buttons"].is_array()) r.fail("touch/buttons", "expected a list of buttons");
+                std::set<std::string> seen;
+                for (std::size_t i = 0; i < touch["buttons"].size(); ++i) {
+                    const std::string place = "touch/buttons/" + std::to_string(i);
+                    const Json& t = r.object(touch["buttons"][i], place, {"name", "label", "anchor", "size"});
+                    for (const char* need : {"name", "anchor", "size"})
+                        if (!t.contains(need)) r.fail(place, std::string("needs '") + need + "'");
+                    TouchButton button;
+                    button.name = r.string(t["name"], place + "/name");
+                    if (!seen.insert(button.name).second) r.fail(place + "/name", "'" + button.name + "' is listed twice");
+                    if (t.contains("label")) button.label = r.string(t["label"], place + "/label");
+                    button.anchor = r.pair(t["anchor"], place + "/anchor");
+                    button.size = r.pair(t["size"], place + "/size");
+                    b.touchButtons_.push_back(std::move(button));
+                }
+            }
+            if (touch.contains("axes")) {
+                if (!touch["axes"].is_array()) r.fail("touch/axes", "expected a list of controls");
+                for (std::size_t i = 0; i < touch["axes"].size(); ++i) {
+                    const std::string place = "touch/axes/" + std::to_string(i);
+                    const Json& t = r.object(touch["axes"][i], place, {"control", "x", "y", "anchor", "size", "scale"});
+                    for (const char* need : {"control", "x", "y", "anchor", "size"})
+                        if (!t.contains(need)) r.fail(place, std::string("needs '") + need + "'");
+                    TouchAxes axes;
+                    const std::string control = r.string(t["control"], place + "/control");
+                    if (control == "joystick") axes.control = TouchControl::Joystick;
+                    else if (control == "lookArea") axes.control = TouchControl::LookArea;
+                    else r.fail(place + "/control", "'" + control + "' is not a control (joystick or lookArea)");
+                    axes.xAxis = r.string(t["x"], place + "/x");
+                    axes.yAxis = r.string(t["y"], place + "/y");
+                    axes.anchor = r.pair(t["anchor"], place + "/anchor");
+                    axes.size = r.pair(t["size"], place + "/size");
+                    if (t.contains("scale")) axes.scale = r.number(t["scale"], place + "/scale");
+                    b.touchAxes_.push_back(std::move(axes));
+                }
             }
         }
-        if (touch.contains("axes")) {
-            if (!touch["axes"].is_array()) r.fail("touch/axes", "expected a list of controls");
-            for (std::size_t i = 0; i < touch["axes"].size(); ++i) {
-                const std::string place = "touch/axes/" + std::to_string(i);
-                const Json& t = r.object(touch["axes"][i], place, {"control", "x", "y", "anchor", "size", "scale"});
-                for (const char* need : {"control", "x", "y", "anchor", "size"})
-                    if (!t.contains(need)) r.fail(place, std::string("needs '") + need + "'");
-                TouchAxes axes;
-                const std::string control = r.string(t["control"], place + "/control");
-                if (control == "joystick") axes.control = TouchControl::Joystick;
-                else if (control == "lookArea") axes.control = TouchControl::LookArea;
-                else r.fail(place + "/control", "'" + control + "' is not a control (joystick or lookArea)");
-                axes.xAxis = r.string(t["x"], place + "/x");
-                axes.yAxis = r.string(t["y"], place + "/y");
-                axes.anchor = r.pair(t["anchor"], place + "/anchor");
-                axes.size = r.pair(t["size"], place + "/size");
-                if (t.contains("scale")) axes.scale = r.number(t["scale"], place + "/scale");
-                b.touchAxes_.push_back(std::move(axes));
-            }
-        }
+        return b;
+    } catch (const Json::exception& e) {
+        r.fail({}, JsonFile::parserMessage(e));
     }
-    return b;
 }
 
 std::vector<std::string> InputBindings::buttonsOfKey(std::string_view key) const {

@@ -1,33 +1,24 @@
 #pragma once
-#include <stdexcept>
 #include <string>
+
+#include "platform/scene/EdgeError.h"
 
 namespace bl {
 
 // A mistake in an input bindings file. what() is one line naming the file and the place in it:
 //   FILE: at 'keyboard/buttons/hand': message
-class InputBindingsError : public std::runtime_error {
+class InputBindingsError : public EdgeError {
 public:
     InputBindingsError(std::string file, std::string place, std::string message)
-        : std::runtime_error(compose(file, place, message)),
-          file_(std::move(file)),
-          place_(std::move(place)),
-          message_(std::move(message)) {}
+        : EdgeError(std::move(file), place.empty() ? std::string{} : "at '" + place + "'", std::move(message)),
+          at_(std::move(place)) {}
 
-    const std::string& file() const { return file_; }
-    const std::string& place() const { return place_; }
-    const std::string& message() const { return message_; }
+    const std::string& file() const { return fileName(); }
+    // The path inside the file ("keyboard/buttons/hand"), without the wording around it.
+    const std::string& place() const { return at_; }
 
 private:
-    static std::string compose(const std::string& file, const std::string& place, const std::string& message) {
-        std::string line = file;
-        if (!place.empty()) line += (line.empty() ? "" : ": ") + std::string("at '") + place + "'";
-        return line + (line.empty() ? "" : ": ") + message;
-    }
-
-    std::string file_;
-    std::string place_;
-    std::string message_;
+    std::string at_;
 };
 
 } // namespace bl

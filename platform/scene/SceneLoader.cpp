@@ -5,12 +5,12 @@
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/JsonFile.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateData.h"
@@ -23,27 +23,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parser's message without its "[json.exception.parse_error.101] " prefix; it carries the line and
-// column where the parser gives them.
-std::string parserMessage(const std::exception& e) {
-    std::string_view text = e.what();
-    if (!text.empty() && text.front() == '[') {
-        auto close = text.find("] ");
-        if (close != std::string_view::npos) text.remove_prefix(close + 2);
-    }
-    return std::string(text);
-}
-
 Json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string(), "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::exception& e) {
-        throw SceneError(file.string(), parserMessage(e));
-    }
+    const auto text = JsonFile::readText(file);
+    if (!text) throw SceneError(file.string(), "cannot read the file");
+    Json root;
+    if (std::string fault = JsonFile::parse(*text, root); !fault.empty()) throw SceneError(file.string(), fault);
+    return root;
 }
 
 std::string typeName(const Json& j) {

@@ -1,12 +1,9 @@
 #include "platform/ui/TextCatalog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/scene/JsonFile.h"
 #include "platform/ui/TextError.h"
 
 namespace bl {
@@ -15,11 +12,9 @@ namespace {
 using Json = nlohmann::json;
 
 std::string readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw TextError(file.string(), {}, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = JsonFile::readText(file);
+    if (!text) throw TextError(file.string(), {}, "cannot be read");
+    return std::move(*text);
 }
 
 } // namespace
@@ -28,8 +23,10 @@ void TextCatalog::loadFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::error_code entryEc; // an entry that cannot be looked at (a dangling link) is passed over
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(entryEc) && it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) throw TextError(folder.string(), {}, "cannot list the folder: " + ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) loadFile(file);
 }
@@ -50,11 +47,8 @@ void TextCatalog::loadFile(const std::filesystem::path& file) {
         return true;
     };
     Json root;
-    try {
-        root = Json::parse(text, watchKeys);
-    } catch (const Json::parse_error& e) {
-        throw TextError(name, {}, std::string("broken JSON: ") + e.what());
-    }
+    if (std::string fault = JsonFile::parse(text, root, watchKeys); !fault.empty())
+        throw TextError(name, {}, "broken JSON: " + fault);
     if (!duplicate.empty()) throw TextError(name, duplicate, "listed twice in this file");
     if (!root.is_object()) throw TextError(name, {}, "expected an object of keys");
 

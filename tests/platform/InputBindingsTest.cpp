@@ -54,6 +54,8 @@ TEST(InputBindings, MistakesNameTheFileAndThePlace) {
     };
     const Case cases[] = {
         {"{ \"keyboard\": ", "", "broken JSON"},
+        {R"({ "mouse": { "axes": { "X": { "motion": "x",
+               "scale": -1e400 } } } })", "", "line 2, column 25: the number -1e400 is too large"},
         {R"({ "joystick": {} })", "joystick", "unknown key"},
         {R"({ "gamepad": { "buttons": { "fire": ["A"] } } })", "gamepad/buttons/fire", "'A'"},
         {R"({ "gamepad": { "axes": { "Walk": { "stick": "middle" } } } })", "gamepad/axes/Walk/stick", "not a stick"},

@@ -302,6 +302,68 @@ TEST_P(BrokenScene, StopsTheLoadNamingFileObjectComponentAndField) {
 INSTANTIATE_TEST_SUITE_P(Table, BrokenScene, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Nesting in a scene file: up to the limit the loader walks it all; past it (and far past it) the
+// load stops with the file and the place, before the parser or the loader recurse into it.
+struct NestingCase {
+    const char* name;
+    int childLevels; // objects nested as children, the file's brackets opening 2 * levels + 1 deep
+    int listDepth;   // or a field's value in lists this deep, the brackets opening 5 + depth deep
+    bool refused;
+};
+
+std::string nestedScene(const NestingCase& c) {
+    if (c.childLevels > 0) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < c.childLevels; ++i) text += R"({"name": "L", "children": [)";
+        text.resize(text.size() - std::string(R"(, "children": [)").size());
+        text += "}";
+        for (int i = 1; i < c.childLevels; ++i) text += "]}";
+        return text + "]}";
+    }
+    return R"({"objects": [{"name": "Room", "components": [{"type": "Probe", "counts": )" +
+           std::string(static_cast<std::size_t>(c.listDepth), '[') + std::string(static_cast<std::size_t>(c.listDepth), ']') +
+           "}]}]}";
+}
+
+TEST(SceneNesting, IsWalkedUpToTheLimitAndRefusedPastIt) {
+    const NestingCase cases[] = {
+        {"children below the limit", 255, 0, false},
+        {"children just past the limit", 256, 0, true},
+        {"children far past the limit", 7000, 0, true},
+        {"lists at the limit", 0, 507, false},
+        {"lists just past the limit", 0, 508, true},
+        {"lists far past the limit", 0, 15000, true},
+    };
+    for (const NestingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempAssetDir assets;
+        assets.write("scenes/scenes.json", R"(["deep.json"])");
+        const auto file = assets.write("scenes/deep.json", nestedScene(c));
+        Engine engine(configFor(assets.path()));
+        loadertest::registerLoaderTestComponents(engine.registry());
+        try {
+            engine.scenes().loadNow(0);
+            EXPECT_FALSE(c.refused) << "loaded";
+            ASSERT_NE(engine.scene(), nullptr);
+            std::string path = "L";
+            for (int i = 1; i < c.childLevels; ++i) path += "/L";
+            if (c.childLevels > 0) {
+                EXPECT_NE(engine.scene()->find(path), nullptr) << "the deepest object is there";
+            }
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.file(), file.string()) << e.what();
+            const bool tooDeep = e.message().find("nested deeper than 512 levels") != std::string::npos;
+            EXPECT_EQ(tooDeep, c.refused) << e.what();
+            // Below the limit the only fault is the value's own: lists of lists are no whole numbers.
+            if (c.refused) {
+                EXPECT_NE(e.message().find("parse error at line 1, column"), std::string::npos) << e.what();
+            } else {
+                EXPECT_EQ(e.field(), "counts") << e.what();
+            }
+        }
+    }
+}
+
 TEST(BrokenTemplateInstance, NamesTheTemplatesOwnMistakeToo) {
     TempAssetDir assets;
     assets.write("scenes/scenes.json", R"(["s.json"])");

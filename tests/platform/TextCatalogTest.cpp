@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a key of another file", R"({ "fresh": { "english": "x" }, "shared": { "english": "again" } })", "shared"},
         BrokenCase{"a key twice in one file", R"({ "fresh": { "english": "x" }, "fresh": { "german": "y" } })", "fresh"},
         BrokenCase{"broken JSON", R"({ "fresh": { "english": "x" )", ""},
+        BrokenCase{"a number too large for a double", R"({ "fresh": { "english": 1e400 } })", ""},
         BrokenCase{"a text that is no string", R"({ "fresh": { "english": 3 } })", "fresh"},
         BrokenCase{"a key that is no map", R"({ "fresh": "x" })", "fresh"},
         BrokenCase{"a file that is no map", R"([ "fresh" ])", ""}));
