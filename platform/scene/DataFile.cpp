@@ -1,11 +1,8 @@
 #include "platform/scene/DataFile.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/scene/JsonFile.h"
 #include "platform/scene/SceneError.h"
 
 namespace bl {
@@ -44,15 +41,13 @@ Value toValue(const Json& j) {
 } // namespace
 
 Value DataFile::read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string(), "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return toValue(Json::parse(text.str()));
-    } catch (const Json::parse_error& e) {
-        throw SceneError(file.string(), std::string("not valid JSON: ") + e.what());
-    }
+    // The same reader as scenes and templates: nesting and number guards, one message with the place.
+    const std::optional<std::string> text = JsonFile::readText(file);
+    if (!text) throw SceneError(file.string(), "cannot open the file");
+    Json root;
+    if (std::string fault = JsonFile::parse(*text, root); !fault.empty())
+        throw SceneError(file.string(), "not valid JSON: " + fault);
+    return toValue(root);
 }
 
 } // namespace bl

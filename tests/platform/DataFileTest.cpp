@@ -34,6 +34,7 @@ TEST(DataFile, ReadsMapsInFileOrderAndKeepsWholeNumbersWhole) {
 TEST(DataFile, NamesTheFileThatCannotBeRead) {
     TempAssetDir dir;
     for (const auto& [name, text, says] : {std::tuple{"broken.json", "{\"a\": ", "not valid JSON"},
+                                           std::tuple{"huge.json", "{\"price\": 1e400}", "too large"},
                                            std::tuple{"missing.json", "", "cannot open"}}) {
         const auto file = dir.path() / name;
         if (std::string(text).size()) dir.write(name, text);
