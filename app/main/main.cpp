@@ -8,6 +8,7 @@
 #include "app/GameRegistry.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
+#include "core/PrefKinds.h"
 #include "app/ScenarioError.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
@@ -20,6 +21,21 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/window/SdlAudio.h"
 #include "platform/window/SdlWindow.h"
+
+namespace {
+
+// After play: the store tries once more to write what it holds only in memory; when that fails
+// too, the player learns what was not saved and the run ends non-zero.
+int storeExitCode(bl::Engine& engine) {
+    bl::PrefStore& prefs = engine.prefs();
+    prefs.service();
+    if (!prefs.health().failing) return 0;
+    std::cerr << "bytelounge: the last changes were not saved (" << prefs.health().pending
+              << " values waiting): " << prefs.health().reason << "\n";
+    return 3;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace bl;
@@ -39,7 +55,10 @@ int main(int argc, char** argv) {
             EngineConfig config;
             config.assetDir = options.assets;
             config.seed = options.seed;
-            config.prefs = std::make_unique<SqlitePrefStore>(options.prefs ? *options.prefs : CommandLine::defaultPrefsPath());
+            auto prefs = std::make_unique<SqlitePrefStore>(options.prefs ? *options.prefs : CommandLine::defaultPrefsPath(),
+                                                           PrefKinds::expected);
+            for (const std::string& note : PrefKinds::repair(*prefs)) std::cerr << "bytelounge: " << note << "\n";
+            config.prefs = std::move(prefs);
             config.audio = std::move(audio);
             auto engine = makeGameEngine(std::move(config));
             if (options.verbose)
@@ -68,13 +87,13 @@ int main(int argc, char** argv) {
                 std::cerr << "bytelounge: " << err << "\n";
                 return 4;
             }
-            return 0;
+            return storeExitCode(*engine);
         }
         if (options.scenario) {
             auto engine = makeEngine(nullptr);
             ScenarioRunner runner(*engine, std::cout);
             runner.run(ScenarioScript::load(*options.scenario));
-            return 0;
+            return storeExitCode(*engine);
         }
         if (!options.headless) {
             std::string whyNot;
@@ -86,14 +105,14 @@ int main(int argc, char** argv) {
                 engine->scenes().loadNow(0);
                 WindowPlay play(*engine, *window, playOptions);
                 play.run();
-                return 0;
+                return storeExitCode(*engine);
             }
             std::cout << "No display: playing headless.\n";
             if (options.verbose) std::cerr << "log: " << whyNot << "\n";
         }
         auto engine = makeEngine(nullptr);
         HeadlessPlay(*engine, std::cout).run(options.hours);
-        return 0;
+        return storeExitCode(*engine);
     } catch (const ScenarioError& e) {
         std::cerr << e.what() << "\n";
         return e.exitCode();
