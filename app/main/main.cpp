@@ -30,8 +30,9 @@ int storeExitCode(bl::Engine& engine) {
     bl::PrefStore& prefs = engine.prefs();
     prefs.service();
     if (!prefs.health().failing) return 0;
-    std::cerr << "bytelounge: the last changes were not saved (" << prefs.health().pending
-              << " values waiting): " << prefs.health().reason << "\n";
+    const std::size_t keys = prefs.health().pending;
+    std::cerr << "bytelounge: the last changes were not saved (" << keys << (keys == 1 ? " key is" : " keys are")
+              << " not in the file): " << prefs.health().reason << "\n";
     return 3;
 }
 
