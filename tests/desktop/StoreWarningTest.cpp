@@ -24,11 +24,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/MemoryPrefStore.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextCatalog.h"
 #include "tests/platform/StoreTestFolder.h"
+#include "tests/support/ScriptedPrefStore.h"
 #include "tests/support/TestAssets.h"
 
 namespace bl {
@@ -37,30 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 
-// A store in memory whose health a test sets by hand.
-class ScriptedStore final : public PrefStore {
-public:
-    int getInt(std::string_view k) const override { return inner_.getInt(k); }
-    float getFloat(std::string_view k) const override { return inner_.getFloat(k); }
-    std::string getString(std::string_view k) const override { return inner_.getString(k); }
-    void setInt(std::string_view k, int v) override { inner_.setInt(k, v); }
-    void setFloat(std::string_view k, float v) override { inner_.setFloat(k, v); }
-    void setString(std::string_view k, std::string_view v) override { inner_.setString(k, v); }
-    bool hasKey(std::string_view k) const override { return inner_.hasKey(k); }
-    void deleteAll() override { inner_.deleteAll(); }
-    std::vector<std::pair<std::string, std::string>> snapshot() const override { return inner_.snapshot(); }
-
-    void fail(std::string reason, bool replaced = false) {
-        if (!health_.failing || replaced) ++health_.faults;
-        health_.replaced = replaced;
-        health_.failing = true;
-        health_.reason = std::move(reason);
-    }
-    void heal() { health_.failing = false; }
-
-private:
-    MemoryPrefStore inner_;
-};
+using ScriptedStore = test::ScriptedPrefStore;
 
 // The banner as the game scene builds it, on an engine with the game's texts.
 struct Banner {
