@@ -2,14 +2,13 @@
 
 #include "core/LocalizedText.h"
 #include "core/TextKeys.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
-#include "platform/store/PrefStore.h"
-
 #include "platform/animation/Animator.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Label.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Label.h"
 
 namespace bl {
 
