@@ -17,6 +17,11 @@ struct TextKeys {
     static constexpr std::string_view kitchenLocked = "desktop.kitchen_locked";
     static constexpr std::string_view priceLocked = "desktop.price_locked";
 
+    // The warning banner's word on the store file: a write failed, the file went away, all is saved.
+    static constexpr std::string_view storeSaveFailed = "store.save_failed";
+    static constexpr std::string_view storeFileReplaced = "store.file_replaced";
+    static constexpr std::string_view storeSavedAgain = "store.saved_again";
+
     // The interaction ray's hints and the bed's warning. "buy", "eat" and "special show" end in a space:
     // the offer's name or nothing follows.
     static constexpr std::string_view rayOpenDoor = "ray.open_door";
@@ -47,6 +52,7 @@ struct TextKeys {
 
     static constexpr std::array all{policeMailSender, policeMailInspection, signOpenCafe,
                                     signCloseCafe,    kitchenLocked,        priceLocked,
+                                    storeSaveFailed,  storeFileReplaced,    storeSavedAgain,
                                     rayOpenDoor, rayCloseDoor, rayOpenFridge, rayCloseFridge, raySleep,
                                     raySleepLater, rayTakeBat, rayTakeSellGun, rayTakeBroom, rayTakeTemp,
                                     rayCloseAlarm, rayTakeBox, rayBuy, rayEat, rayCloseCafe, rayOpenCafe,

@@ -77,7 +77,7 @@ bool BuyButton::canOrder() const {
 }
 
 void BuyButton::startOrder() {
-    Money money(engine().prefs());
+    Money money(engine().prefs(), &engine().log());
     if (button) button->clickable = false;
     if (slider) slider->gameObject().setActive(true);
     if (uiSoung) uiSoung->setEnabled(false);

@@ -62,7 +62,9 @@ Routine SleepManager::night() {
     if (alarmAudio) alarmAudio->setEnabled(true);
     co_await waitSeconds(0.6);
 
-    if (savedAnim) savedAnim->setTrigger("saved");
+    // The notice says the game was saved: not while the store holds values it could not write
+    // (the warning banner tells that instead).
+    if (savedAnim && !engine().prefs().health().failing) savedAnim->setTrigger("saved");
     if (PlayerMotorFunction::Instance) PlayerMotorFunction::Instance->Defrost();
 }
 

@@ -17,7 +17,7 @@ public:
 
     GameObject* sleepPanel = nullptr;     // the full-screen sleep picture
     AudioSource* alarmAudio = nullptr;    // the alarm clock; rings while enabled
-    Animator* savedAnim = nullptr;        // the saved-game notice; trigger "saved"
+    Animator* savedAnim = nullptr;        // the saved-game notice; trigger "saved" once all is on disk
     GameObject* civilNoComeInfo = nullptr; // "no more customers today", gone in the morning
 
     // Starts the night (the caller has faded the screen and frozen the player).

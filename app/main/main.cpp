@@ -11,11 +11,28 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/StartCheck.h"
+#include "core/PrefKinds.h"
 #include "platform/scene/EdgeError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/window/SdlAudio.h"
 #include "platform/window/SdlWindow.h"
+
+namespace {
+
+// After play: the store tries once more to write what it holds only in memory; when that fails
+// too, the player learns what was not saved and the run ends non-zero.
+int storeExitCode(bl::Engine& engine) {
+    bl::PrefStore& prefs = engine.prefs();
+    prefs.service();
+    if (!prefs.health().failing) return 0;
+    const std::size_t keys = prefs.health().pending;
+    std::cerr << "bytelounge: the last changes were not saved (" << keys << (keys == 1 ? " key is" : " keys are")
+              << " not in the file): " << prefs.health().reason << "\n";
+    return 3;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace bl;
@@ -35,7 +52,10 @@ int main(int argc, char** argv) {
             EngineConfig config;
             config.assetDir = options.assets;
             config.seed = options.seed;
-            config.prefs = std::make_unique<SqlitePrefStore>(options.prefs ? *options.prefs : CommandLine::defaultPrefsPath());
+            auto prefs = std::make_unique<SqlitePrefStore>(options.prefs ? *options.prefs : CommandLine::defaultPrefsPath(),
+                                                           PrefKinds::expected);
+            for (const std::string& note : PrefKinds::repair(*prefs)) std::cerr << "bytelounge: " << note << "\n";
+            config.prefs = std::move(prefs);
             config.audio = std::move(audio);
             auto engine = makeGameEngine(std::move(config));
             StartCheck::run(*engine);
@@ -65,13 +85,13 @@ int main(int argc, char** argv) {
                 std::cerr << "bytelounge: " << err << "\n";
                 return 4;
             }
-            return 0;
+            return storeExitCode(*engine);
         }
         if (options.scenario) {
             auto engine = makeEngine(nullptr);
             ScenarioRunner runner(*engine, std::cout);
             runner.run(ScenarioScript::load(*options.scenario));
-            return 0;
+            return storeExitCode(*engine);
         }
         if (!options.headless) {
             std::string whyNot;
@@ -83,14 +103,14 @@ int main(int argc, char** argv) {
                 engine->scenes().loadNow(0);
                 WindowPlay play(*engine, *window, playOptions);
                 play.run();
-                return 0;
+                return storeExitCode(*engine);
             }
             std::cout << "No display: playing headless.\n";
             if (options.verbose) std::cerr << "log: " << whyNot << "\n";
         }
         auto engine = makeEngine(nullptr);
         HeadlessPlay(*engine, std::cout).run(options.hours);
-        return 0;
+        return storeExitCode(*engine);
     } catch (const EdgeError& e) {
         // A file, the store or a scenario at fault: its own one line and exit code.
         std::cerr << "bytelounge: " << e.what() << "\n";

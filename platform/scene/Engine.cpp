@@ -67,6 +67,10 @@ void Engine::step(double dt) {
     input_->beginFrame();
     if (scene_) scene_->step();
     scenes_->update();
+    if ((storeServiceDue_ -= dt) <= 0) {
+        storeServiceDue_ = kStoreServiceSeconds;
+        prefs_->service();
+    }
 }
 
 } // namespace bl

@@ -60,7 +60,8 @@ public:
     // Starts an empty scene, for tests that build their objects in code.
     Scene& emptyScene(int number = -1);
 
-    // One frame of `dt` real seconds: clocks, input, the scene's phases, then a pending scene load.
+    // One frame of `dt` real seconds: clocks, input, the scene's phases, then a pending scene load;
+    // about once a second of real time, the store retries what it could not write.
     void step(double dt);
 
     void quit() { quitRequested_ = true; }
@@ -82,6 +83,9 @@ private:
     std::unique_ptr<TextCatalog> texts_;
     std::unique_ptr<Scene> scene_;
     bool quitRequested_ = false;
+    double storeServiceDue_ = 0; // real seconds until the store's next service()
+
+    static constexpr double kStoreServiceSeconds = 1.0;
 };
 
 } // namespace bl

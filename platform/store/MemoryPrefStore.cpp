@@ -54,6 +54,12 @@ void MemoryPrefStore::setString(std::string_view key, std::string_view value) {
 
 bool MemoryPrefStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::optional<PrefStore::Kind> MemoryPrefStore::kindOf(std::string_view key) const {
+    const Value* v = find(key);
+    if (!v) return std::nullopt;
+    return static_cast<Kind>(v->index()); // the variant's order is the order of Kind
+}
+
 void MemoryPrefStore::deleteAll() { values_.clear(); }
 
 std::string MemoryPrefStore::render(const Value& value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,7 @@ public:
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
     bool hasKey(std::string_view key) const override;
+    std::optional<Kind> kindOf(std::string_view key) const override;
     void deleteAll() override;
     std::vector<std::pair<std::string, std::string>> snapshot() const override;
 

@@ -1,7 +1,9 @@
 // The store's value conventions, money, the language codes and localized messages.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+#include <string_view>
 #include <string>
 
 #include "core/Language.h"
@@ -9,6 +11,7 @@
 #include "core/Money.h"
 #include "core/PrefFlags.h"
 #include "core/PrefKeys.h"
+#include "platform/scene/Log.h"
 #include "platform/store/MemoryPrefStore.h"
 #include "platform/ui/TextCatalog.h"
 #include "tests/platform/TempAssetDir.h"
@@ -90,7 +93,41 @@ TEST(Money, SpendTakesThePriceOnlyWhenThereIsEnough) {
     EXPECT_FALSE(empty.hasKey(PrefKeys::money)) << "a refused purchase writes nothing";
 }
 
+// A sum that is no longer a finite number would show as "nan" or "inf" for good: it is refused,
+// the cash stays as it was and the log says "money error".
+TEST(Money, AChangeToANonFiniteAmountIsRefusedAndLogged) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* name;
+        float cash;
+        bool (*change)(Money&);
+    };
+    const Row rows[] = {
+        {"adds infinity", 100, [](Money& m) { return m.add(inf); }},
+        {"adds NaN", 100, [](Money& m) { return m.add(nan); }},
+        {"overflows", std::numeric_limits<float>::max(), [](Money& m) { return m.add(std::numeric_limits<float>::max()); }},
+        {"spends minus infinity", 100, [](Money& m) { return m.spend(-inf); }},
+        {"spends NaN", 100, [](Money& m) { return m.spend(nan); }},
+    };
+    for (const Row& r : rows) {
+        MemoryPrefStore store;
+        store.setFloat(PrefKeys::money, r.cash);
+        Log log;
+        Money money(store, &log);
+        EXPECT_FALSE(r.change(money)) << r.name;
+        EXPECT_EQ(store.getFloat(PrefKeys::money), r.cash) << r.name;
+        EXPECT_EQ(log.contains("money error"), !std::string_view(r.name).starts_with("spends NaN")) << r.name;
+    }
+    MemoryPrefStore store;
+    Log log;
+    EXPECT_TRUE(Money(store, &log).add(-5.0f)) << "a finite debt is fine";
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST(Money, FormatsWithExactDecimals) {
+    EXPECT_EQ(Money::format(std::numeric_limits<float>::quiet_NaN(), 2), "0");
+    EXPECT_EQ(Money::format(-std::numeric_limits<float>::infinity(), 0), "0");
     EXPECT_EQ(Money::format(60000.0f, 2), "60000.00");
     EXPECT_EQ(Money::format(12.5f, 2), "12.50");
     EXPECT_EQ(Money::format(-3.456f, 2), "-3.46");

@@ -14,7 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/store/StoreError.h"
@@ -56,12 +60,19 @@ void makeForeignDatabase(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+// The kinds a game would hand the store for the keys it knows.
+std::optional<PrefStore::Kind> testKinds(std::string_view key) {
+    if (key == "money") return PrefStore::Kind::Float;
+    if (key == "day") return PrefStore::Kind::Int;
+    return std::nullopt;
+}
+
 // Opening `file` throws StoreError naming it in one line with `reason`, and the folder holds exactly
 // the same files with the same bytes afterwards: nothing rewritten, no journal left behind.
 void expectRefusedAndUntouched(const test::StoreTestFolder& folder, const fs::path& file, const std::string& reason) {
     const auto before = folder.contents();
     try {
-        SqlitePrefStore store(file);
+        SqlitePrefStore store(file, testKinds);
         ADD_FAILURE() << "opened " << file;
     } catch (const StoreError& e) {
         const std::string what = e.what();
@@ -177,16 +188,18 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST(SqlitePrefStore, AFailedWriteKeepsTheValueInMemoryAndIsReported) {
+TEST(SqlitePrefStore, AFailedWriteKeepsTheValueInMemoryAndTheNextWriteLandsIt) {
     test::StoreTestFolder folder;
     const fs::path file = folder.path() / "prefs.db";
     {
         SqlitePrefStore store(file);
         store.setInt("before", 1);
         ASSERT_EQ(store.lastError(), "");
+        ASSERT_FALSE(store.health().failing);
         {
             FileSizeCap cap(1);
             EXPECT_NO_THROW(store.setInt("money", 500));
+            EXPECT_NO_THROW(store.service());
             EXPECT_NO_THROW(store.setString("cafe", "Byte"));
         }
         EXPECT_EQ(store.getInt("money"), 500);
@@ -195,10 +208,18 @@ TEST(SqlitePrefStore, AFailedWriteKeepsTheValueInMemoryAndIsReported) {
         EXPECT_THAT(error, HasSubstr(file.string()));
         EXPECT_THAT(error, HasSubstr("'cafe'"));
         EXPECT_THAT(error, Not(HasSubstr("\n")));
+        EXPECT_TRUE(store.health().failing);
+        EXPECT_EQ(store.health().faults, 1u) << "one fault that lasted, not one per write";
+        EXPECT_EQ(store.health().pending, 2u);
+        EXPECT_EQ(store.health().file, file.string());
+        EXPECT_THAT(store.health().reason, HasSubstr(file.string()));
 
-        // The store goes on working once the disk has room, and the failure stays reported until
-        // someone has dealt with it.
+        // The disk has room again: the next write lands what was waiting with it. The last error
+        // stays reported until someone has dealt with it.
         store.setInt("after", 2);
+        EXPECT_FALSE(store.health().failing) << store.health().reason;
+        EXPECT_EQ(store.health().pending, 0u);
+        EXPECT_EQ(store.health().faults, 1u);
         EXPECT_EQ(store.lastError(), error);
         store.clearError();
         EXPECT_EQ(store.lastError(), "");
@@ -206,8 +227,164 @@ TEST(SqlitePrefStore, AFailedWriteKeepsTheValueInMemoryAndIsReported) {
     SqlitePrefStore reopened(file);
     EXPECT_EQ(reopened.getInt("before"), 1);
     EXPECT_EQ(reopened.getInt("after"), 2);
-    EXPECT_FALSE(reopened.hasKey("money")) << "the capped write was expected to fail";
+    EXPECT_EQ(reopened.getInt("money"), 500);
+    EXPECT_EQ(reopened.getString("cafe"), "Byte");
 }
+
+// With nothing else written, service() lands the waiting values, and a delete-all that failed is
+// done before them: a key from before it does not come back.
+TEST(SqlitePrefStore, ServiceLandsAFailedDeleteAllAndTheWritesAfterIt) {
+    test::StoreTestFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    {
+        SqlitePrefStore store(file);
+        store.setInt("old", 1);
+        {
+            FileSizeCap cap(1);
+            store.deleteAll();
+            store.setFloat("money", 60000.0f);
+            ASSERT_TRUE(store.health().failing);
+        }
+        store.service();
+        EXPECT_FALSE(store.health().failing) << store.health().reason;
+    }
+    SqlitePrefStore reopened(file);
+    EXPECT_FALSE(reopened.hasKey("old"));
+    EXPECT_EQ(reopened.getFloat("money"), 60000.0f);
+}
+
+// The format version in the file's header, read as another program would.
+int userVersion(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            version = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return version;
+}
+
+TEST(SqlitePrefStore, ANewFileGetsTheCurrentFormatVersion) {
+    test::StoreTestFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    SqlitePrefStore(file).setInt("day", 1);
+    EXPECT_EQ(userVersion(file), SqlitePrefStore::kFormatVersion);
+}
+
+// What the builds before the format version wrote: the same table, version 0.
+TEST(SqlitePrefStore, AFileOfFormatZeroIsUpgradedInPlaceKeepingEveryValue) {
+    test::StoreTestFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    makeForeignDatabase(file,
+                        "PRAGMA journal_mode = WAL;"
+                        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+                        "INSERT INTO prefs VALUES ('money', 'float', 1234.5), ('gamestart', 'int', 20),"
+                        " ('cafename', 'string', 'Byte');");
+    ASSERT_EQ(userVersion(file), 0);
+    {
+        SqlitePrefStore store(file);
+        EXPECT_EQ(store.getFloat("money"), 1234.5f);
+        EXPECT_EQ(store.getInt("gamestart"), 20);
+        EXPECT_EQ(store.getString("cafename"), "Byte");
+    }
+    EXPECT_EQ(userVersion(file), SqlitePrefStore::kFormatVersion);
+    EXPECT_EQ(SqlitePrefStore(file).getFloat("money"), 1234.5f);
+}
+
+// The store held only in memory: every value written during a test, to compare with a reopened file.
+using Expected = std::map<std::string, std::string>;
+
+void expectHolds(const fs::path& file, const Expected& expected) {
+    SqlitePrefStore store(file);
+    const auto rows = store.snapshot();
+    EXPECT_EQ(Expected(rows.begin(), rows.end()), expected);
+}
+
+// The file goes away or is swapped while the store is open. Each row says what is at the path then.
+struct SwappedFile {
+    const char* name;
+    std::function<void(const fs::path& file)> swap;
+    bool rewritten; // the store writes itself there at once; otherwise it waits and leaves it alone
+};
+
+void PrintTo(const SwappedFile& s, std::ostream* os) { *os << s.name; }
+
+class SqlitePrefStoreSwappedFile : public ::testing::TestWithParam<SwappedFile> {};
+
+TEST_P(SqlitePrefStoreSwappedFile, IsNoticedToldAndWrittenAfreshFromMemory) {
+    test::StoreTestFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    Expected expected;
+    auto store = std::make_unique<SqlitePrefStore>(file);
+    for (int i = 0; i < 20; ++i) {
+        store->setInt("key" + std::to_string(i), i);
+        expected["key" + std::to_string(i)] = std::to_string(i);
+    }
+    GetParam().swap(file);
+    // Lands in the file that went away; only memory still has it.
+    store->setString("cafe", "written after the swap");
+    expected["cafe"] = "written after the swap";
+    const std::string swappedIn = readFile(file);
+
+    store->service();
+    EXPECT_EQ(store->health().faults, 1u);
+    EXPECT_TRUE(store->health().replaced);
+    EXPECT_THAT(store->health().reason, HasSubstr(file.string()));
+    if (!GetParam().rewritten) {
+        EXPECT_TRUE(store->health().failing);
+        EXPECT_THAT(store->health().reason, HasSubstr("values are kept in memory"));
+        store->setInt("more", 7);
+        expected["more"] = "7";
+        EXPECT_EQ(store->getInt("more"), 7);
+        store->service();
+        EXPECT_EQ(readFile(file), swappedIn) << "what is at the path is not the game's: it is left alone";
+        EXPECT_FALSE(fs::exists(sidecar(file, "-wal")));
+        EXPECT_FALSE(fs::exists(sidecar(file, "-shm")));
+        fs::remove(file);
+        store->service();
+    }
+    EXPECT_FALSE(store->health().failing) << store->health().reason;
+    store->setInt("last", 1);
+    expected["last"] = "1";
+    store.reset();
+    expectHolds(file, expected);
+}
+
+void renameOver(const fs::path& from, const fs::path& file) { fs::rename(from, file); }
+
+const SwappedFile kSwaps[] = {
+    {"Deleted", [](const fs::path& file) { fs::remove(file); }, true},
+    {"DeletedWithItsJournal",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::remove(sidecar(file, "-wal"));
+     },
+     true},
+    {"ReplacedByAnotherStore",
+     [](const fs::path& file) {
+         const fs::path other = file.parent_path() / "other.db";
+         {
+             SqlitePrefStore store(other);
+             store.setInt("key0", 999);
+             store.setString("stranger", "from another store");
+         }
+         renameOver(other, file);
+     },
+     true},
+    {"ReplacedByATextFile",
+     [](const fs::path& file) {
+         const fs::path other = file.parent_path() / "notes.txt";
+         writeFile(other, "money=100\n");
+         renameOver(other, file);
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SqlitePrefStoreSwappedFile, ::testing::ValuesIn(kSwaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One bad file per row; each is refused and left exactly as it was.
 struct BadFile {
@@ -313,6 +490,58 @@ const BadFile kBadFiles[] = {
          return file;
      },
      "unknown kind 'blob'"},
+    // The rows are read before the journal is switched: a file in the old rollback journal keeps
+    // its header, and no journal is left beside it.
+    {"ARowOfUnknownKindInARollbackJournalFile",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "prefs.db";
+         makeForeignDatabase(file,
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+                             "INSERT INTO prefs VALUES ('day', 'int', 3), ('odd', 'blob', x'00');");
+         return file;
+     },
+     "unknown kind 'blob'"},
+    {"AnUnreadableValueInARollbackJournalFile",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "prefs.db";
+         makeForeignDatabase(file,
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+                             "INSERT INTO prefs VALUES ('day', 'int', 'three');");
+         return file;
+     },
+     "the row 'day' holds an unreadable int value"},
+    {"AKnownKeyOfTheWrongKind",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "prefs.db";
+         makeForeignDatabase(file,
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+                             "INSERT INTO prefs VALUES ('money', 'string', 'lots');");
+         return file;
+     },
+     "the key 'money' holds a value of kind string; the game expects kind float"},
+    {"AKnownKeyOfTheWrongKindInAStoreInUse",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "prefs.db";
+         makeStore(file, 5);
+         SqlitePrefStore(file).setFloat("day", 2.5f);
+         return file;
+     },
+     "the key 'day' holds a value of kind float; the game expects kind int"},
+    {"ANewerFormatVersion",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "prefs.db";
+         makeStore(file, 5);
+         makeForeignDatabase(file, "PRAGMA user_version = 2;");
+         return file;
+     },
+     "written by a newer version of the game (store format 2; this game reads formats up to 1)"},
+    {"AnEmptyDatabaseOfANewerFormat",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "prefs.db";
+         makeForeignDatabase(file, "PRAGMA user_version = 7;");
+         return file;
+     },
+     "store format 7;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SqlitePrefStoreBadFile, ::testing::ValuesIn(kBadFiles),
