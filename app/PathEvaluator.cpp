@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "app/ScenarioError.h"
 #include "app/Selector.h"
@@ -334,8 +336,16 @@ void PathEvaluator::assign(std::string_view path, const Value& value) const {
         } else if (!value.isNumber()) {
             fail("the store's " + parent.prefType + " keys take numbers, given " + value.kindName());
         } else if (parent.prefType == "int") {
-            p.setInt(parent.prefKey, static_cast<int>(value.asNumber()));
+            const double n = value.asNumber();
+            if (n != std::floor(n) || n < std::numeric_limits<std::int32_t>::min() ||
+                n > std::numeric_limits<std::int32_t>::max())
+                fail("the store's int keys take whole numbers from " +
+                     std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+                     std::to_string(std::numeric_limits<std::int32_t>::max()) + ", not " + value.toString());
+            p.setInt(parent.prefKey, static_cast<int>(n));
         } else {
+            if (std::fabs(value.asNumber()) > std::numeric_limits<float>::max())
+                fail("the store's float keys take numbers within a float's range, not " + value.toString());
             p.setFloat(parent.prefKey, static_cast<float>(value.asNumber()));
         }
         return;

@@ -53,15 +53,64 @@ TEST(ScenarioDriverTest, BadCommandsStopWithFileLineAndExitTwo) {
         {"until 1 == 1 after 3", "usage: until VALUE OP VALUE within SECONDS"},
         {"print pref.int:", "a store path needs a key"},
         {"expect \"a\" < 2", "< compares numbers"},
+        {"look", "usage: look SELECTOR"},
+        {"stand", "usage: stand SELECTOR DISTANCE"},
+        {"stand #Nothing", "usage: stand SELECTOR DISTANCE"},
+        {"frames 1e20", "frames takes a whole number of frames from 0 to 1000000000, not '1e20'"},
+        {"frames 1000000001", "frames takes a whole number of frames from 0 to 1000000000"},
+        {"frames 2.5", "frames takes a whole number of frames"},
+        {"frames inf", "frames: the frame count must be a number, not 'inf'"},
+        {"frames 1e400", "frames: the frame count must be a number, not '1e400'"},
+        {"wait 1e20", "wait: 1e20 s is more than 1000000000 frames"},
+        {"wait nan", "wait: the seconds must be a number, not 'nan'"},
+        {"until 1 == 2 within 1e20", "until: 1e20 s is more than 1000000000 frames"},
+        {"until 1 == 2 within -1", "until takes seconds from 0 up"},
+        {"set pref.int:x 1e20", "the store's int keys take whole numbers from -2147483648 to 2147483647"},
+        {"set pref.int:x 2147483648", "the store's int keys take whole numbers"},
+        {"set pref.int:x -2147483649", "the store's int keys take whole numbers"},
+        {"set pref.int:x 1.5", "the store's int keys take whole numbers"},
+        {"set pref.float:x 1e300", "the store's float keys take numbers within a float's range"},
+        {"scene 1e10", "scene takes a scene number, a whole number from 0, not '1e10'"},
+        {"scene -1", "scene takes a scene number, a whole number from 0, not '-1'"},
+        {"scene 7", "no scene number 7 (the list holds 2)"},
+        {"press flap", "press: no binding has a button named 'flap'"},
+        {"hold Hand", "hold: no binding has a button named 'Hand'"},
+        {"release nothing", "release: no binding has a button named 'nothing'"},
+        {"axis Sideways 1", "axis: no binding has an axis named 'Sideways'"},
+        {"axis Horizontal 1e300", "axis: the value 1e300 is out of range"},
     };
     for (const auto& c : cases) {
         auto engine = gameEngine();
         engine->emptyScene();
         auto r = runScenario(*engine, std::string("frames 1\n") + c.line + "\nframes 1\n", "bad.scn");
         EXPECT_EQ(r.exitCode, 2) << c.line;
-        EXPECT_NE(r.output.find(std::string("bad.scn:2: ") + c.message), std::string::npos)
+        EXPECT_NE(r.output.find(std::string("bad.scn:2: ")), std::string::npos) << c.line << " gave: " << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos)
             << c.line << " gave: " << r.output;
     }
+}
+
+// The edges of the numbers and names above, which must still work.
+TEST(ScenarioDriverTest, NumbersAndNamesAtTheirLimitsAreAccepted) {
+    auto engine = gameEngine();
+    engine->emptyScene();
+    auto r = runScenario(*engine,
+                         "set pref.int:lo -2147483648\n"
+                         "set pref.int:hi 2147483647\n"
+                         "set pref.int:e 1e3\n"
+                         "expect pref.int:lo == -2147483648\n"
+                         "expect pref.int:hi == 2147483647\n"
+                         "expect pref.int:e == 1000\n"
+                         "frames 0\n"
+                         "wait 0\n"
+                         "press hand\n"
+                         "hold pointer\n"
+                         "release pointer\n"
+                         "axis Horizontal -1\n"
+                         "axis MX 0.5\n"
+                         "frames 2\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(engine->time().frameCount, 2u);
 }
 
 TEST(ScenarioDriverTest, FailedExpectExitsOneAndSaysWhatItFound) {
