@@ -147,15 +147,21 @@ long long ScenarioRunner::framesFor(double seconds, const ScenarioLine& l) const
     return std::max(0LL, static_cast<long long>(frames));
 }
 
-bool ScenarioRunner::holds(const ScenarioLine& l, std::size_t at, std::string* found) const {
-    Value a = paths_.evaluate(l.words[at], l.quoted[at]);
-    Value b = paths_.evaluate(l.words[at + 2], l.quoted[at + 2]);
-    bool ok = compare(a, l.words[at + 1], b);
+ScenarioRunner::Operand ScenarioRunner::operand(const ScenarioLine& l, std::size_t i) const {
+    Operand o;
+    if (l.quoted[i]) o.value = Value(l.words[i]);
+    else if (!PathEvaluator::literal(l.words[i], o.value)) o.path = PathEvaluator::parse(l.words[i]);
+    return o;
+}
+
+bool ScenarioRunner::holds(const Operand& left, const std::string& op, const Operand& right, std::string* found) const {
+    const Value a = left.path ? paths_.read(*left.path) : left.value;
+    const Value b = right.path ? paths_.read(*right.path) : right.value;
+    const bool ok = compare(a, op, b);
     if (!ok && found) {
-        bool leftLiteral = l.quoted[at] || PathEvaluator::literal(l.words[at], a);
-        bool rightLiteral = l.quoted[at + 2] || [&] { Value t; return PathEvaluator::literal(l.words[at + 2], t); }();
-        if (rightLiteral && !leftLiteral) *found = shown(a);
-        else if (leftLiteral && !rightLiteral) *found = shown(b);
+        // Show the side that was read; both when both were.
+        if (!right.path && left.path) *found = shown(a);
+        else if (!left.path && right.path) *found = shown(b);
         else *found = shown(a) + " and " + shown(b);
     }
     return ok;
@@ -277,9 +283,11 @@ void ScenarioRunner::untilCommand(const ScenarioLine& l) {
     double seconds = number(l, 5, "the seconds");
     if (seconds < 0) fail("until takes seconds from 0 up");
     const long long limit = framesFor(seconds, l);
+    // Both sides are split once and read every frame.
+    const Operand left = operand(l, 1), right = operand(l, 3);
     std::string found;
     for (long long i = 0;; ++i) {
-        if (holds(l, 1, &found)) return;
+        if (holds(left, l.words[2], right, &found)) return;
         if (i >= limit) break;
         engine_.step(frameTime_);
     }
@@ -405,7 +413,7 @@ void ScenarioRunner::printCommand(const ScenarioLine& l) {
 
 void ScenarioRunner::expectCommand(const ScenarioLine& l) {
     std::string found;
-    if (!holds(l, 1, &found))
+    if (!holds(operand(l, 1), l.words[2], operand(l, 3), &found))
         throw ScenarioError::failed("expected " + l.words[1] + " " + l.words[2] + " " + l.words[3] + ", found " + found);
 }
 

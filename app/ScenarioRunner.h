@@ -65,7 +65,13 @@ private:
 
     void stepFrames(long long n);
     long long framesFor(double seconds, const ScenarioLine& l) const;
-    bool holds(const ScenarioLine& line, std::size_t at, std::string* found) const;
+    // One side of a comparison: a literal, or a path split once and read each time it is needed.
+    struct Operand {
+        Value value;
+        std::optional<PathEvaluator::ParsedPath> path;
+    };
+    Operand operand(const ScenarioLine& l, std::size_t i) const;
+    bool holds(const Operand& left, const std::string& op, const Operand& right, std::string* found) const;
     void loadAndRunFirstFrame(int number);
     void runUntilScene(int number, double seconds);
     void callOperation(Component& target, const std::string& op, const std::vector<Value>& args);

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
 #include "app/HeadlessPlay.h"
+#include "app/QuitSignal.h"
 #include "app/WindowPlay.h"
 #include "app/ScenarioError.h"
 #include "app/ScenarioRunner.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
             std::cout << "No display: playing headless.\n";
             if (options.verbose) std::cerr << "log: " << whyNot << "\n";
         }
+        // A signal ends the play as its last hour would: the engine's teardown folds the store's journal.
+        QuitSignal::install();
         auto engine = makeEngine(nullptr);
         HeadlessPlay(*engine, std::cout).run(options.hours);
         return 0;

@@ -1,6 +1,13 @@
 // The scenario language itself: parsing, errors with file and line, exit codes, selectors and paths.
 #include "tests/app/ScenarioFixture.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
 #include "platform/store/PrefStore.h"
 #include "platform/scene/Scene.h"
 
@@ -215,6 +222,52 @@ TEST(ScenarioDriverTest, ExecutableRefusesAStoreFileThatIsNotADatabaseAndLeavesI
     std::ifstream in(file);
     std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(back, junk);
+}
+
+// A long headless play stopped by SIGTERM or SIGINT ends as a finished one: exit 0, the journal folded
+// into the store file, and what the new game stored reads back.
+TEST(ScenarioDriverTest, HeadlessPlayQuitsCleanlyOnASignal) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        TempDir dir;
+        const auto prefs = dir.path() / "prefs.db";
+        const auto log = dir.path() / "out.txt";
+        const std::string prefsArg = prefs.string(), logArg = log.string();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = ::open(logArg.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::execl(BL_BINARY, BL_BINARY, "--headless", "--hours", "100000", "--prefs", prefsArg.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The store file appears once the game runs (its signal handler is in place by then).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(prefs) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(child, sig);
+        int status = 0;
+        pid_t done = 0;
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "the play did not stop after signal " << sig;
+        }
+        std::ifstream in(log);
+        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+        EXPECT_NE(output.find("Stopped by a signal."), std::string::npos) << output;
+        std::error_code ec;
+        const auto wal = std::filesystem::file_size(prefs.string() + "-wal", ec);
+        EXPECT_TRUE(ec || wal == 0) << "the journal holds " << wal << " bytes";
+        std::ofstream(dir.path() / "check.scn") << "expect pref.int:gamestart > 5\nexpect pref.string:cafename == \"Byte Lounge\"\n";
+        auto again = runBinary("--scenario " + (dir.path() / "check.scn").string() + " --prefs " + prefsArg);
+        EXPECT_EQ(again.exitCode, 0) << again.output;
+    }
 }
 
 } // namespace
