@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         if (!options.headless) {
             std::string whyNot;
             if (auto window = SdlWindow::open(windowOptions, &whyNot)) {
+                if (!options.verbose) SdlAudio::silenceDeviceLibrary();
                 auto audio = std::make_unique<SdlAudio>(options.assets / "sounds");
                 SdlAudio& sound = *audio;
                 auto engine = makeEngine(std::move(audio));

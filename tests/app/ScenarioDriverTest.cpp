@@ -270,5 +270,23 @@ TEST(ScenarioDriverTest, HeadlessPlayQuitsCleanlyOnASignal) {
     }
 }
 
+// With no display (and no session folder, as on a server) the game says it plays headless and prints
+// nothing from the libraries underneath.
+TEST(ScenarioDriverTest, AStartWithoutADisplayPrintsOnlyTheGamesOwnLines) {
+    TempDir dir;
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+                            std::string(BL_BINARY) + " --hours 1 --prefs " + (dir.path() / "prefs.db").string() +
+                            " 2>&1 >/dev/null";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string errors;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) errors.append(buf, n);
+    const int status = ::pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(errors, "") << "standard error held: " << errors;
+}
+
 } // namespace
 } // namespace bl::test
