@@ -85,6 +85,9 @@ TEST(ScenarioDriverTest, BadCommandsStopWithFileLineAndExitTwo) {
         {"release nothing", "release: no binding has a button named 'nothing'"},
         {"axis Sideways 1", "axis: no binding has an axis named 'Sideways'"},
         {"axis Horizontal 1e300", "axis: the value 1e300 is out of range"},
+        {"print audio.last", "audio.last: no sound has played"},
+        {"print audio.played[0].clip", "index 0 is past the end of a list of 0"},
+        {"set digest 1", "cannot write digest"},
     };
     for (const auto& c : cases) {
         auto engine = gameEngine();
@@ -118,6 +121,49 @@ TEST(ScenarioDriverTest, NumbersAndNamesAtTheirLimitsAreAccepted) {
                          "frames 2\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(engine->time().frameCount, 2u);
+}
+
+// A path split once reads the state as it is at each read, as the text form does.
+TEST(ScenarioDriverTest, APathParsedOnceReadsTheCurrentState) {
+    struct Case {
+        const char* path;
+        const char* head;
+        std::vector<std::string> segments;
+    };
+    const Case cases[] = {
+        {"(tag:box[position.x=1]).position.x", "(tag:box[position.x=1])", {"position", "x"}},
+        {"(#Room).children[2].name", "(#Room)", {"children", "[2]", "name"}},
+        {"pref.int:a.b", "pref.int:a.b", {}},
+        {"count(tag:box)", "count(tag:box)", {}},
+        {"distance(tag:box[0], tag:box[2])", "distance(tag:box[0], tag:box[2])", {}},
+        {"audio.played[0].clip", "audio.played", {"[0]", "clip"}},
+        {"audio.last.volume", "audio.last", {"volume"}},
+        {"TimerManager.timeTxt.text", "TimerManager", {"timeTxt", "text"}},
+        {"digest", "digest", {}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = PathEvaluator::parse(c.path);
+        EXPECT_EQ(parsed.head, c.head) << c.path;
+        EXPECT_EQ(parsed.segments, c.segments) << c.path;
+    }
+    EXPECT_THROW(PathEvaluator::parse("(tag:box.position"), ScenarioError);
+    EXPECT_THROW(PathEvaluator::parse("TimerManager..day"), ScenarioError);
+
+    auto engine = gameEngine();
+    Scene& scene = engine->emptyScene();
+    auto& room = scene.createObject("Room");
+    for (int i = 0; i < 3; ++i) scene.createObject("Box", &room).setTag("box");
+    scene.activate(room);
+    PathEvaluator paths(*engine);
+    const auto x = PathEvaluator::parse("(tag:box[2]).position.x");
+    const auto boxes = PathEvaluator::parse("count(tag:box)");
+    EXPECT_EQ(paths.read(x).asNumber(), 0);
+    EXPECT_EQ(paths.read(boxes).asNumber(), 3);
+    room.transform().children()[2]->setPosition({4, 0, 0});
+    EXPECT_EQ(paths.read(x).asNumber(), 4);
+    room.transform().children()[0]->gameObject().setActive(false);
+    EXPECT_EQ(paths.read(boxes).asNumber(), 2);
+    EXPECT_THROW(paths.read(x), ScenarioError) << "only two boxes are active now";
 }
 
 TEST(ScenarioDriverTest, FailedExpectExitsOneAndSaysWhatItFound) {
