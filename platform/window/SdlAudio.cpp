@@ -21,7 +21,7 @@ extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char
 void SdlAudio::silenceDeviceLibrary() {
     // SDL loads ALSA itself on opening a device; loading it first (and keeping it loaded, so the
     // handler stays) lets us swap its error printer for a silent one. No ALSA: nothing to silence.
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!alsa) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
