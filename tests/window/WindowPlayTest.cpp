@@ -130,8 +130,8 @@ TEST_F(WindowPlayTest, KeyboardWalksSitsAndBootsAndTheMouseOpensTheShop) {
 }
 
 // A start in a window on a machine without a sound card plays silently and prints no lines of the
-// sound library.
-TEST(WindowStartTest, NoSoundCardPrintsNoLibraryLines) {
+// sound library. (It draws through Mesa, so it is one of the WindowFrame tests run without leak checks.)
+TEST(WindowFrame, AStartWithoutASoundCardPrintsNoLibraryLines) {
     test::TempDir dir;
     const std::string prefs = (dir.path() / "prefs.db").string();
     auto quiet = test::runBinary("--frames 3 --prefs " + prefs);
