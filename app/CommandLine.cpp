@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace bl {
@@ -23,27 +24,28 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
 #endif
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+        // An option's value is the next word, unless that is missing or another option.
+        auto value = [&](const char* what) -> const std::string& {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) throw UsageError(a + " needs " + what);
             return args[++i];
         };
         if (a == "--headless") c.headless = true;
-        else if (a == "--scenario") c.scenario = value();
-        else if (a == "--seed") c.seed = numberArg<std::uint32_t>(a, value());
-        else if (a == "--prefs") c.prefs = value();
-        else if (a == "--assets") c.assets = value();
+        else if (a == "--scenario") c.scenario = value("a scenario file");
+        else if (a == "--seed") c.seed = numberArg<std::uint32_t>(a, value("a number"));
+        else if (a == "--prefs") c.prefs = value("a store file");
+        else if (a == "--assets") c.assets = value("a folder");
         else if (a == "--hours") {
-            c.hours = numberArg<double>(a, value());
-            if (!(c.hours > 0)) throw UsageError("--hours takes a number of game hours above 0");
+            c.hours = numberArg<double>(a, value("a number of game hours"));
+            if (!(c.hours > 0) || !std::isfinite(c.hours)) throw UsageError("--hours takes a number of game hours above 0");
         } else if (a == "--verbose") c.verbose = true;
-        else if (a == "--screenshot") c.screenshot = value();
-        else if (a == "--size") c.size = parseSize(value());
+        else if (a == "--screenshot") c.screenshot = value("a PNG file");
+        else if (a == "--size") c.size = parseSize(value("WIDTHxHEIGHT"));
         else if (a == "--touch") c.touch = true;
         else if (a == "--fps-cap") {
-            c.fpsCap = numberArg<double>(a, value());
+            c.fpsCap = numberArg<double>(a, value("a number of frames per second"));
             if (!(c.fpsCap > 0)) throw UsageError("--fps-cap takes a number of frames per second above 0");
         } else if (a == "--frames") {
-            c.frames = numberArg<long long>(a, value());
+            c.frames = numberArg<long long>(a, value("a number of frames"));
             if (c.frames < 1) throw UsageError("--frames takes a number of frames of at least 1");
         }
         else if (a == "--help" || a == "-h") c.help = true;

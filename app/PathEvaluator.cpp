@@ -1,10 +1,16 @@
 #include "app/PathEvaluator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "app/ScenarioError.h"
 #include "app/Selector.h"
+#include "app/StateDigest.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -53,6 +59,13 @@ Value objectList(const std::vector<Transform*>& ts) {
     return out;
 }
 
+// One recorded sound as a map: clip, volume, time, kind (play, oneshot or stop), loop and source.
+Value soundValue(const PlayEvent& e) {
+    const char* kind = e.kind == PlayEvent::OneShot ? "oneshot" : e.kind == PlayEvent::Stop ? "stop" : "play";
+    return Value(ValueMap{{"clip", Value(e.clip)},     {"volume", Value(e.volume)}, {"time", Value(e.time)},
+                          {"kind", Value(kind)},       {"loop", Value(e.loop)},     {"source", Value(e.source)}});
+}
+
 const FieldInfo* fieldOn(const Component& c, std::string_view name) {
     return c.typeInfo() ? c.typeInfo()->field(name) : nullptr;
 }
@@ -99,7 +112,28 @@ Value PathEvaluator::evaluate(std::string_view text, bool quoted) const {
     return read(text);
 }
 
-PathEvaluator::Cursor PathEvaluator::head(std::string_view& rest) const {
+PathEvaluator::ParsedPath PathEvaluator::parse(std::string_view path) {
+    // The start: a store key (the rest of the path), a bracketed form up to its closing bracket, one of
+    // the fixed starts, or a class name up to the first segment.
+    std::size_t end = std::string_view::npos;
+    if (path.starts_with("pref.")) end = path.size();
+    else if (path.starts_with("count(")) end = closing(path, 5) + 1;
+    else if (path.starts_with("distance(")) end = closing(path, 8) + 1;
+    else if (path.starts_with("(")) end = closing(path, 0) + 1;
+    else {
+        for (std::string_view fixed : {"audio.played", "audio.last"})
+            if (path.starts_with(fixed) && (path.size() == fixed.size() || path[fixed.size()] == '.' || path[fixed.size()] == '['))
+                end = fixed.size();
+        if (end == std::string_view::npos) end = std::min(path.find_first_of(".["), path.size());
+    }
+    ParsedPath p;
+    p.text = std::string(path);
+    p.head = std::string(path.substr(0, end));
+    p.segments = splitSegments(path.substr(end), path);
+    return p;
+}
+
+PathEvaluator::Cursor PathEvaluator::head(std::string_view rest) const {
     Cursor c;
     for (const char* type : {"int", "float", "string"}) {
         std::string prefix = std::string("pref.") + type + ":";
@@ -108,7 +142,6 @@ PathEvaluator::Cursor PathEvaluator::head(std::string_view& rest) const {
             c.prefType = type;
             c.prefKey = std::string(rest.substr(prefix.size()));
             if (c.prefKey.empty()) fail("a store path needs a key: " + prefix + "KEY");
-            rest = {};
             return c;
         }
     }
@@ -116,7 +149,6 @@ PathEvaluator::Cursor PathEvaluator::head(std::string_view& rest) const {
         std::size_t close = closing(rest, 5);
         auto found = Selector::select(engine_, *this, rest.substr(6, close - 6));
         c.value = Value(static_cast<std::int64_t>(found.size()));
-        rest.remove_prefix(close + 1);
         return c;
     }
     if (rest.starts_with("distance(")) {
@@ -139,19 +171,34 @@ PathEvaluator::Cursor PathEvaluator::head(std::string_view& rest) const {
         GameObject& a = Selector::selectOne(engine_, *this, trim(inner.substr(0, comma)));
         GameObject& b = Selector::selectOne(engine_, *this, trim(inner.substr(comma + 1)));
         c.value = Value(static_cast<double>(Vec3::distance(a.transform().position(), b.transform().position())));
-        rest.remove_prefix(close + 1);
         return c;
     }
     if (rest.starts_with("(")) {
         std::size_t close = closing(rest, 0);
         c.kind = Cursor::Kind::Object;
         c.object = &Selector::selectOne(engine_, *this, rest.substr(1, close - 1));
-        rest.remove_prefix(close + 1);
         return c;
     }
-    std::size_t end = rest.find_first_of(".[");
-    std::string name(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+    if (rest == "audio.played" || rest == "audio.last") {
+        RecordingAudioBackend* recorder = engine_.audio().recorder();
+        if (!recorder) fail("the sounds played are recorded only headless");
+        const auto& events = recorder->events();
+        if (rest == "audio.last") {
+            if (events.empty()) fail("audio.last: no sound has played");
+            c.value = soundValue(events.back());
+        } else {
+            ValueList list;
+            list.reserve(events.size());
+            for (const auto& e : events) list.push_back(soundValue(e));
+            c.value = Value(std::move(list));
+        }
+        return c;
+    }
+    if (rest == "digest") {
+        c.value = Value(StateDigest::hex(StateDigest::of(engine_)));
+        return c;
+    }
+    std::string name(rest);
     const TypeInfo* type = engine_.registry().find(name);
     if (!type) fail("unknown class or path '" + name + "'");
     if (type->instance) {
@@ -259,10 +306,30 @@ PathEvaluator::Cursor PathEvaluator::stepInto(const Cursor& at, std::string_view
     return bad();
 }
 
+std::vector<std::string> PathEvaluator::splitSegments(std::string_view rest, std::string_view path) {
+    // Segments are ".name" or "[i]".
+    std::vector<std::string> segs;
+    while (!rest.empty()) {
+        if (rest.front() == '.') {
+            rest.remove_prefix(1);
+            std::size_t end = rest.find_first_of(".[");
+            segs.emplace_back(rest.substr(0, end));
+            if (segs.back().empty()) fail("empty segment in " + std::string(path));
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+        } else if (rest.front() == '[') {
+            std::size_t close = closing(rest, 0);
+            segs.emplace_back(rest.substr(0, close + 1));
+            rest.remove_prefix(close + 1);
+        } else {
+            fail("unexpected '" + std::string(rest) + "' in " + std::string(path));
+        }
+    }
+    return segs;
+}
+
 PathEvaluator::Cursor PathEvaluator::walk(std::string_view path, bool stopBeforeLast, std::string* last) const {
-    std::string_view rest = path;
-    Cursor c = head(rest);
-    return walkFrom(std::move(c), rest, path, stopBeforeLast, last);
+    const ParsedPath parsed = parse(path);
+    return walkFrom(head(parsed.head), parsed.segments, path, stopBeforeLast, last);
 }
 
 Value PathEvaluator::readFrom(GameObject& object, Component* component, std::string_view segments) const {
@@ -271,35 +338,18 @@ Value PathEvaluator::readFrom(GameObject& object, Component* component, std::str
     c.object = &object;
     c.component = component;
     std::string rest = "." + std::string(segments);
-    return toValue(walkFrom(std::move(c), rest, rest, false, nullptr));
+    return toValue(walkFrom(std::move(c), splitSegments(rest, rest), rest, false, nullptr));
 }
 
-PathEvaluator::Cursor PathEvaluator::walkFrom(Cursor c, std::string_view rest, std::string_view path, bool stopBeforeLast,
-                                              std::string* last) const {
-    // Split the rest into segments: ".name" or "[i]".
-    std::vector<std::string_view> segs;
-    while (!rest.empty()) {
-        if (rest.front() == '.') {
-            rest.remove_prefix(1);
-            std::size_t end = rest.find_first_of(".[");
-            segs.push_back(rest.substr(0, end));
-            if (segs.back().empty()) fail("empty segment in " + std::string(path));
-            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
-        } else if (rest.front() == '[') {
-            std::size_t close = closing(rest, 0);
-            segs.push_back(rest.substr(0, close + 1));
-            rest.remove_prefix(close + 1);
-        } else {
-            fail("unexpected '" + std::string(rest) + "' in " + std::string(path));
-        }
-    }
+PathEvaluator::Cursor PathEvaluator::walkFrom(Cursor c, const std::vector<std::string>& segs, std::string_view path,
+                                              bool stopBeforeLast, std::string* last) const {
     std::size_t n = segs.size();
     if (stopBeforeLast) {
         if (n == 0) {
             if (last) last->clear();
             return c;
         }
-        if (last) *last = std::string(segs.back());
+        if (last) *last = segs.back();
         --n;
     }
     for (std::size_t i = 0; i < n; ++i) c = stepInto(c, segs[i], path);
@@ -323,6 +373,10 @@ Value PathEvaluator::toValue(const Cursor& c) const {
 
 Value PathEvaluator::read(std::string_view path) const { return toValue(walk(path, false, nullptr)); }
 
+Value PathEvaluator::read(const ParsedPath& path) const {
+    return toValue(walkFrom(head(path.head), path.segments, path.text, false, nullptr));
+}
+
 void PathEvaluator::assign(std::string_view path, const Value& value) const {
     std::string last;
     Cursor parent = walk(path, true, &last);
@@ -334,8 +388,16 @@ void PathEvaluator::assign(std::string_view path, const Value& value) const {
         } else if (!value.isNumber()) {
             fail("the store's " + parent.prefType + " keys take numbers, given " + value.kindName());
         } else if (parent.prefType == "int") {
-            p.setInt(parent.prefKey, static_cast<int>(value.asNumber()));
+            const double n = value.asNumber();
+            if (n != std::floor(n) || n < std::numeric_limits<std::int32_t>::min() ||
+                n > std::numeric_limits<std::int32_t>::max())
+                fail("the store's int keys take whole numbers from " +
+                     std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+                     std::to_string(std::numeric_limits<std::int32_t>::max()) + ", not " + value.toString());
+            p.setInt(parent.prefKey, static_cast<int>(n));
         } else {
+            if (std::fabs(value.asNumber()) > std::numeric_limits<float>::max())
+                fail("the store's float keys take numbers within a float's range, not " + value.toString());
             p.setFloat(parent.prefKey, static_cast<float>(value.asNumber()));
         }
         return;

@@ -59,7 +59,7 @@ void WindowPlay::run() {
 
         input_->beginFrame();
         const double now = SdlWindow::seconds();
-        const double dt = std::min(kMaxFrameTime, now - last);
+        const double dt = options_.frameTime > 0 ? options_.frameTime : std::min(kMaxFrameTime, now - last);
         last = now;
         engine_.step(dt);
         if (auto* sound = dynamic_cast<SdlAudio*>(&engine_.audio().backend()); sound && engine_.scene())

@@ -20,6 +20,7 @@ public:
         bool touch = false;      // show the touch controls from the start
         double fpsCap = 0;       // frames per second at most; 0: vsync alone paces the loop
         long long frames = 0;    // stop after this many drawn frames; 0: until the window closes
+        double frameTime = 0;    // seconds each frame steps the engine by; 0: the real time since the last
     };
 
     // The window must stay open for the whole life of this object; its GL context is made current.

@@ -55,7 +55,8 @@ void PlayerFootstepsSfx::update() {
 Routine PlayerFootstepsSfx::Step(float delay) {
     sfx = true;
     if (mySource) {
-        Random& random = engine().random();
+        // Which clip a step plays is cosmetic: it never shifts the game's stream.
+        Random& random = engine().cosmeticRandom();
         if (footType == "asphalt" && !footStepsClip.empty()) {
             const auto i = static_cast<std::size_t>(random.range(0, static_cast<int>(footStepsClip.size())));
             mySource->playOneShot(footStepsClip[i], 1.0f);

@@ -424,7 +424,7 @@ void PlayerRaycast::sweepBroom() {
     static constexpr AudioClip AudioManager::*sweeps[] = {&AudioManager::broomSweeting, &AudioManager::broomSweeting2,
                                                           &AudioManager::broomSweeting3, &AudioManager::broomSweeting4,
                                                           &AudioManager::broomSweeting5};
-    play(sweeps[engine().random().range(0, 5)], 0.5f);
+    play(sweeps[engine().cosmeticRandom().range(0, 5)], 0.5f); // which sweep sounds is cosmetic
     invoke("Sweep", 0.25);
 }
 

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
 #include "app/HeadlessPlay.h"
+#include "app/QuitSignal.h"
 #include "app/WindowPlay.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         if (!options.headless) {
             std::string whyNot;
             if (auto window = SdlWindow::open(windowOptions, &whyNot)) {
+                if (!options.verbose) SdlAudio::silenceDeviceLibrary();
                 auto audio = std::make_unique<SdlAudio>(options.assets / "sounds");
                 SdlAudio& sound = *audio;
                 auto engine = makeEngine(std::move(audio));
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
             std::cout << "No display: playing headless.\n";
             if (options.verbose) std::cerr << "log: " << whyNot << "\n";
         }
+        // A signal ends the play as its last hour would: the engine's teardown folds the store's journal.
+        QuitSignal::install();
         auto engine = makeEngine(nullptr);
         HeadlessPlay(*engine, std::cout).run(options.hours);
         return storeExitCode(*engine);

@@ -25,6 +25,7 @@ Engine::Engine(EngineConfig config)
     : assetDir_(std::move(config.assetDir)),
       prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefStore>()),
       random_(std::make_unique<Random>(config.seed)),
+      cosmeticRandom_(std::make_unique<Random>(config.seed, Random::kCosmeticStream)),
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>(std::move(config.audio), time_, log_)) {
     registry_.add<MeshRenderer>();

@@ -39,7 +39,10 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // The game's stream: every draw whose result a rule may read.
     Random& random() { return *random_; }
+    // Draws no rule reads (which footstep clip, camera noise): the game's seed on its own stream.
+    Random& cosmeticRandom() { return *cosmeticRandom_; }
     Input& input() { return *input_; }
     Log& log() { return log_; }
     Audio& audio() { return *audio_; }
@@ -76,6 +79,7 @@ private:
     ComponentRegistry registry_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<Random> random_;
+    std::unique_ptr<Random> cosmeticRandom_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<TemplateLibrary> templates_;

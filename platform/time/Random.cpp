@@ -6,15 +6,15 @@ namespace bl {
 
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
-// The stream selector of the generator's published reference outputs, so they can be checked in tests.
-constexpr std::uint64_t kStream = 54;
 } // namespace
 
-Random::Random(std::uint32_t seed) { reseed(seed); }
+// The game's stream selector is that of the generator's published reference outputs, so they can be
+// checked in tests.
+Random::Random(std::uint32_t seed, std::uint64_t stream) : stream_(stream) { reseed(seed); }
 
 void Random::reseed(std::uint32_t seed) {
     state_ = 0;
-    inc_ = (kStream << 1u) | 1u;
+    inc_ = (stream_ << 1u) | 1u;
     next();
     state_ += seed;
     next();

@@ -3,11 +3,16 @@
 
 namespace bl {
 
-// The game's one seeded random stream. The generator (PCG32) and every distribution are our own, so
-// the same seed gives the same numbers with every compiler and standard library.
+// A seeded random stream. The generator (PCG32) and every distribution are our own, so the same seed
+// gives the same numbers with every compiler and standard library. The game draws from the default
+// stream; the engine's cosmetic stream (footsteps, camera noise) is the same seed on another stream
+// selector, so a cosmetic draw never shifts the game's numbers.
 class Random {
 public:
-    explicit Random(std::uint32_t seed);
+    static constexpr std::uint64_t kGameStream = 54;
+    static constexpr std::uint64_t kCosmeticStream = 55;
+
+    explicit Random(std::uint32_t seed, std::uint64_t stream = kGameStream);
     void reseed(std::uint32_t seed);
 
     // 32 raw random bits; every other draw is built on these.
@@ -32,6 +37,7 @@ private:
     // Unbiased draw in 0..bound-1 (bound > 0), by rejecting the short last stretch of the 32-bit range.
     std::uint32_t below(std::uint32_t bound);
 
+    std::uint64_t stream_ = kGameStream;
     std::uint64_t state_ = 0;
     std::uint64_t inc_ = 0;
 };

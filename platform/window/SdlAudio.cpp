@@ -1,6 +1,7 @@
 #include "platform/window/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,21 @@
 #include "platform/scene/Scene.h"
 
 namespace bl {
+namespace {
+
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+void SdlAudio::silenceDeviceLibrary() {
+    // SDL loads ALSA itself on opening a device; loading it first (and keeping it loaded, so the
+    // handler stays) lets us swap its error printer for a silent one. No ALSA: nothing to silence.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaMessage);
+}
 
 SdlAudio::SdlAudio(std::filesystem::path soundFolder, Device device) : folder_(std::move(soundFolder)) {
     if (device == Device::None) {

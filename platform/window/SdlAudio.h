@@ -24,6 +24,9 @@ public:
 
     // `Device::None` opens no device (tests drive mix() themselves).
     explicit SdlAudio(std::filesystem::path soundFolder, Device device = Device::Default);
+    // Keeps the sound library under SDL (ALSA) from printing its own lines to standard error when it
+    // finds no card; why there is no device still reaches the log. Call before the first SdlAudio.
+    static void silenceDeviceLibrary();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -23,6 +23,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     const char* forced = SDL_getenv("SDL_VIDEODRIVER");
     const char* display = SDL_getenv("DISPLAY");
     const bool displayNamed = (display && *display) || SDL_getenv("WAYLAND_DISPLAY");
+    // Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be reached, and trying
+    // prints a stray line about XDG_RUNTIME_DIR: then only X11 is tried (SDL_VIDEODRIVER still wins).
+    if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
     for (int attempt = 0;; ++attempt) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
         const char* driver = SDL_GetCurrentVideoDriver();

@@ -40,6 +40,24 @@ TEST(RandomTest, SameSeedGivesTheSameMixedSequenceAndReseedRestartsIt) {
     EXPECT_EQ(first, draw(a));
 }
 
+// The cosmetic stream is the game's seed on another stream: repeatable, yet unlike the game's numbers,
+// and drawing from it leaves the game's stream where it was.
+TEST(RandomTest, CosmeticStreamIsSeededButSeparate) {
+    Random game(7), cosmetic(7, Random::kCosmeticStream), again(7, Random::kCosmeticStream);
+    std::vector<std::uint32_t> g, c, c2;
+    for (int i = 0; i < 16; ++i) {
+        g.push_back(game.next());
+        c.push_back(cosmetic.next());
+        c2.push_back(again.next());
+    }
+    EXPECT_EQ(c, c2);
+    EXPECT_NE(c, g);
+    Random plain(7);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(plain.next(), g[static_cast<std::size_t>(i)]);
+    cosmetic.reseed(7);
+    EXPECT_EQ(cosmetic.next(), c[0]);
+}
+
 struct IntCase {
     int a, b;     // arguments
     int lo, hi;   // the smallest and largest results there must be

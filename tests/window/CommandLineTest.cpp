@@ -50,6 +50,36 @@ TEST(CommandLine, RejectsBadWindowFlags) {
     for (const auto& args : cases) EXPECT_THROW(CommandLine::parse(args), UsageError) << args[0];
 }
 
+// An option whose value is missing, or followed at once by another option, says what it needs.
+TEST(CommandLine, AMissingValueSaysWhatTheOptionNeeds) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--scenario"}, "--scenario needs a scenario file"},
+        {{"--scenario", "--seed", "3"}, "--scenario needs a scenario file"},
+        {{"--seed"}, "--seed needs a number"},
+        {{"--prefs", "--headless"}, "--prefs needs a store file"},
+        {{"--assets"}, "--assets needs a folder"},
+        {{"--hours"}, "--hours needs a number of game hours"},
+        {{"--screenshot", "--size", "10x10"}, "--screenshot needs a PNG file"},
+        {{"--size"}, "--size needs WIDTHxHEIGHT"},
+        {{"--fps-cap"}, "--fps-cap needs a number of frames per second"},
+        {{"--frames"}, "--frames needs a number of frames"},
+    };
+    for (const auto& [args, message] : cases) {
+        try {
+            CommandLine::parse(args);
+            ADD_FAILURE() << args[0] << " was accepted";
+        } catch (const UsageError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+TEST(CommandLine, HoursMustBeAFiniteNumber) {
+    for (const char* bad : {"inf", "nan", "0", "-3", "1e400"})
+        EXPECT_THROW(CommandLine::parse({"--hours", bad}), UsageError) << bad;
+    EXPECT_EQ(CommandLine::parse({"--hours", "1e6"}).hours, 1e6);
+}
+
 TEST(CommandLine, UsageNamesEveryWindowFlag) {
     const std::string usage = CommandLine::usage();
     for (const char* flag : {"--screenshot", "--size", "--touch", "--fps-cap", "--frames"})

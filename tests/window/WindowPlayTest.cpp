@@ -22,6 +22,8 @@ namespace bl {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720; // the desktop's reference size: widget rects are pixels
+constexpr int kRunFrames = 10;              // frames one play->run() draws
+constexpr double kFrameTime = 1.0 / 30;     // game seconds each of them steps, whatever the machine's speed
 
 class WindowPlayTest : public ::testing::Test {
 protected:
@@ -37,7 +39,7 @@ protected:
         std::string why;
         window = SdlWindow::open(WindowOptions::offscreen(kWidth, kHeight), &why);
         ASSERT_TRUE(window) << why;
-        play = std::make_unique<WindowPlay>(*engine, *window, WindowPlay::Options{false, 0, 10});
+        play = std::make_unique<WindowPlay>(*engine, *window, WindowPlay::Options{false, 0, kRunFrames, kFrameTime});
     }
 
     void push(SDL_Event e) {
@@ -79,11 +81,10 @@ protected:
             play->run();
         }
     }
-    // Plays ten-frame runs until the condition holds or `seconds` of real time have gone.
+    // Plays ten-frame runs until the condition holds or `seconds` of game time (in frames) have gone.
     bool until(const std::function<bool()>& done, double seconds) {
-        const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * SDL_GetPerformanceFrequency());
-        while (!done()) {
-            if (SDL_GetPerformanceCounter() > end) return false;
+        for (long long frames = 0; !done(); frames += kRunFrames) {
+            if (frames > static_cast<long long>(seconds / kFrameTime)) return false;
             play->run();
         }
         return true;
@@ -111,7 +112,8 @@ TEST_F(WindowPlayTest, KeyboardWalksSitsAndBootsAndTheMouseOpensTheShop) {
     ComputerCameraZoom* computer = seat->computerZoomSC->getComponent<ComputerCameraZoom>();
     ASSERT_NE(computer, nullptr);
     EXPECT_TRUE(computer->computerisOpen);
-    ASSERT_TRUE(until([&] { return computer->normalBg->activeInHierarchy(); }, 12)) << "the desktop comes up";
+    // It boots in 3.5 s and a loading screen of 3 to 5 s.
+    ASSERT_TRUE(until([&] { return computer->normalBg->activeInHierarchy(); }, 9)) << "the desktop comes up";
 
     // A click on the shop's icon opens the shop.
     GameObject* icon = engine->scene()->find("Desktop/ZamazorIcon");
@@ -125,6 +127,17 @@ TEST_F(WindowPlayTest, KeyboardWalksSitsAndBootsAndTheMouseOpensTheShop) {
     // Backspace stands up again.
     tap(SDL_SCANCODE_BACKSPACE);
     EXPECT_TRUE(until([&] { return !seat->enterComputerCompleted; }, 5));
+}
+
+// A start in a window on a machine without a sound card plays silently and prints no lines of the
+// sound library. (It draws through Mesa, so it is one of the WindowFrame tests run without leak checks.)
+TEST(WindowFrame, AStartWithoutASoundCardPrintsNoLibraryLines) {
+    test::TempDir dir;
+    const std::string prefs = (dir.path() / "prefs.db").string();
+    auto quiet = test::runBinary("--frames 3 --prefs " + prefs);
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("ALSA lib"), std::string::npos) << quiet.output;
+    EXPECT_EQ(quiet.output.find("XDG_RUNTIME_DIR"), std::string::npos) << quiet.output;
 }
 
 } // namespace
