@@ -1,3 +1,9 @@
+// The game folders stand in one order, bottom to top:
+//   core, frontend, player, time, desktop, equipment, customers, incidents
+// (platform/ below them all, app/ above). A folder includes only itself, the folders below it and
+// platform/. Where a rule makes a lower folder call a higher one, the lower folder owns a registry
+// with its fixed order and the higher one fills it; this file is the one place that calls each
+// folder's registration, bottom to top.
 #include "app/GameRegistry.h"
 
 #include "core/CoreComponents.h"
