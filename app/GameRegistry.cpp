@@ -9,11 +9,16 @@
 #include "core/CoreComponents.h"
 #include "customers/CustomerComponents.h"
 #include "desktop/DesktopComponents.h"
+#include "desktop/DesktopRules.h"
 #include "equipment/EquipmentComponents.h"
+#include "equipment/EquipmentRules.h"
 #include "frontend/FrontendComponents.h"
 #include "incidents/IncidentComponents.h"
+#include "incidents/IncidentRules.h"
 #include "player/PlayerComponents.h"
+#include "player/PlayerRules.h"
 #include "time/TimeComponents.h"
+#include "time/TimeRules.h"
 
 namespace bl {
 
@@ -28,9 +33,20 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerIncidentComponents(registry);
 }
 
+void registerGameRules(Engine& engine) {
+    // core and frontend fill nothing: nothing lies below them that calls up.
+    registerPlayerRules(engine);
+    registerTimeRules(engine);
+    registerDesktopRules(engine);
+    registerEquipmentRules(engine);
+    // customers fill nothing yet.
+    registerIncidentRules(engine);
+}
+
 std::unique_ptr<Engine> makeGameEngine(EngineConfig config) {
     auto engine = std::make_unique<Engine>(std::move(config));
     registerGameComponents(engine->registry());
+    registerGameRules(*engine);
     return engine;
 }
 
