@@ -8,6 +8,7 @@
 
 #include "core/CoreComponents.h"
 #include "customers/CustomerComponents.h"
+#include "customers/CustomerRules.h"
 #include "desktop/DesktopComponents.h"
 #include "desktop/DesktopRules.h"
 #include "equipment/EquipmentComponents.h"
@@ -39,7 +40,7 @@ void registerGameRules(Engine& engine) {
     registerTimeRules(engine);
     registerDesktopRules(engine);
     registerEquipmentRules(engine);
-    // customers fill nothing yet.
+    registerCustomerRules(engine);
     registerIncidentRules(engine);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LocalizedText.h"
+#include "frontend/HandsView.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/physics/LayerMask.h"
@@ -36,7 +37,7 @@ class Template;
 // thrown, the held tool is dropped or swung, the placement ray moves an item being placed, and the
 // short interaction ray names what the player looks at, outlines it, offers its action as a hint and
 // performs it when "hand" (E) goes down.
-class PlayerRaycast : public Component {
+class PlayerRaycast : public HandsView {
     BL_COMPONENT(PlayerRaycast)
 public:
     // What the rays see.
@@ -136,6 +137,11 @@ public:
     void castRays();
     void placementRay();
     void interactionRay();
+
+    // What the hints read of the hands.
+    std::string_view heldID() const override { return movedItemID; }
+    bool carriesItem() const override { return _item != nullptr; }
+    bool playerFrozen() const override { return frozen(); }
 
     void awake() override;
     void start() override;

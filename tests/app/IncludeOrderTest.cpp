@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 // Upward includes still waiting for their registry, as "file -> included header". Each one that is
 // mended must leave this list: a listed edge that no longer occurs fails the test too.
 const std::set<std::pair<std::string, std::string>> knownUpward{
-    {"core/ItemSaverManager.cpp", "player/ItemName.h"},
-    {"desktop/MessageManager.cpp", "customers/Civil.h"},
-    {"equipment/Computers.cpp", "customers/Civil.h"},
-    {"equipment/TableController.cpp", "customers/Civil.h"},
-    {"equipment/TableController.cpp", "customers/OrderTaker.h"},
-    {"frontend/TipsManager.cpp", "player/PlayerMotorFunction.h"},
-    {"frontend/TipsManager.cpp", "player/PlayerRaycast.h"},
 };
 
 fs::path sourceRoot() { return fs::path(BL_TEST_DIR).parent_path(); }
