@@ -39,6 +39,11 @@ public:
 
     bool filled(std::string_view name) const { return find(name) != nullptr; }
 
+    // Calls the one slot `name`, if it is filled.
+    void call(std::string_view name, Args... args) const {
+        if (const Handler* h = find(name)) (*h)(args...);
+    }
+
     void run(Args... args) const {
         for (const Slot& s : slots_)
             if (s.handler) s.handler(args...);
