@@ -1,10 +1,8 @@
 #include "core/CoreComponents.h"
 
 #include "core/CafeName.h"
-#include "core/DescTranslator.h"
 #include "core/ItemSaver.h"
 #include "core/ItemSaverManager.h"
-#include "core/ItemTranslator.h"
 #include "core/LanguageManager.h"
 #include "core/MoneyTxt.h"
 #include "core/SaveManager.h"
@@ -17,8 +15,6 @@ namespace bl {
 void registerCoreComponents(ComponentRegistry& registry) {
     registry.add<TxtTranslator>();
     registry.add<TxtTranslatorRichLabel>();
-    registry.add<ItemTranslator>();
-    registry.add<DescTranslator>();
     registry.add<LanguageManager>();
     registry.add<MoneyTxt>();
     registry.add<CafeName>();

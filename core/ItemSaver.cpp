@@ -3,7 +3,6 @@
 #include "core/PrefKeys.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
-#include "player/ItemMove.h"
 
 namespace bl {
 
@@ -20,13 +19,7 @@ void ItemSaver::describe(TypeBuilder<ItemSaver>& t) {
     t.field("itemRotY", &ItemSaver::itemRotY);
     t.field("itemRotZ", &ItemSaver::itemRotZ);
     t.field("posterCount", &ItemSaver::posterCount);
-    t.field("itemMove", &ItemSaver::itemMove);
     t.operation("DeletedObject", &ItemSaver::DeletedObject);
-}
-
-void ItemSaver::start() {
-    // Slots live in their own template, which cannot refer to the scene's ItemMove.
-    if (!itemMove) itemMove = ItemMove::Instance;
 }
 
 void ItemSaver::Hold(GameObject* object, std::string id) {

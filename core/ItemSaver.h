@@ -6,7 +6,6 @@
 namespace bl {
 
 class GameObject;
-class ItemMove;
 
 // One save slot for a placed item. Its object's name, followed by a suffix, keys the slot's record
 // in the preference store.
@@ -19,7 +18,6 @@ public:
     float itemPosX = 0, itemPosY = 0, itemPosZ = 0;
     float itemRotX = 0, itemRotY = 0, itemRotZ = 0;
     int posterCount = 0;
-    ItemMove* itemMove = nullptr;
 
     // Fills the slot with an item (a slot handed out by ItemSaverManager).
     void Hold(GameObject* object, std::string id);
@@ -27,7 +25,6 @@ public:
     // so that the item does not come back even if the day is never saved.
     void DeletedObject();
 
-    void start() override;
 };
 
 } // namespace bl

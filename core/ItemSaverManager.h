@@ -6,7 +6,7 @@
 namespace bl {
 
 class GameObject;
-class ItemName;
+class ItemIdentity;
 class ItemSaver;
 
 // The save slots of placed items. Slots are handed out in order and never reused within a game, so a
@@ -20,7 +20,7 @@ public:
     int saveItemCount = 0; // how many slots have been handed out
 
     // The next slot, now holding `object`; null once every slot has been handed out.
-    ItemSaver* SaveMyItem(ItemName* item, GameObject* object);
+    ItemSaver* SaveMyItem(ItemIdentity* item, GameObject* object);
 
     void awake() override;
     ~ItemSaverManager() override;

@@ -1,6 +1,7 @@
 #include "core/SaveManager.h"
 
 #include "core/PrefKeys.h"
+#include "core/SaveSequence.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/PrefStore.h"
@@ -33,7 +34,8 @@ void SaveManager::Init() {
         loadPermit = false;
         return;
     }
-    // The restore of the saved records runs here; restored items then get time to settle.
+    // The saved records come back in the sequence's order; restored items then get time to settle.
+    engine().service<SaveSequence>().load.run();
     if (myPoster) myPoster->setActive(false);
     invoke("closeloadpermit", settleTime);
 }

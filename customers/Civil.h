@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "equipment/SeatedCustomer.h"
 
 namespace bl {
 
@@ -9,7 +9,7 @@ class Message;
 
 // A customer character. This is the part of it that the seats and the desktop use: what the
 // customer owes, how happy it is, how long its session still runs and its order message.
-class Civil : public Component {
+class Civil : public SeatedCustomer {
     BL_COMPONENT(Civil)
 public:
     bool payeable = false;   // owes money for a visit
@@ -18,8 +18,9 @@ public:
     float sitTimer = 0;      // seconds of session left
     Message* myMessage = nullptr; // the order message of the current order
 
+    float sessionLeft() const override { return sitTimer; }
     // The ordered food landed on the customer's seat.
-    void OrderDelivered(std::string itemName, float price);
+    void OrderDelivered(std::string itemName, float price) override;
 };
 
 } // namespace bl

@@ -4,6 +4,7 @@
 #include "core/Money.h"
 #include "core/PrefKeys.h"
 #include "core/TextKeys.h"
+#include "desktop/DesktopWindows.h"
 #include "desktop/ErrorManager.h"
 #include "desktop/MailManager.h"
 #include "desktop/MessageManager.h"
@@ -158,6 +159,8 @@ void ComputerController::moveTo(GameObject* window, Vec3 position) {
     window->transform().setLocalPosition(position);
 }
 
+const DesktopWindows& ComputerController::windows() const { return engine().service<DesktopWindows>(); }
+
 void ComputerController::clicksfx() {
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(buttonClick, 0.3f, 0);
 }
@@ -187,19 +190,39 @@ void ComputerController::BillOpen() {
     open(billPanel, true);
     setShown(billNotification, false);
     clicksfx();
+    windows().opened.call("bills", *this);
 }
 
-void ComputerController::BillClose() { close(billPanel); clicksfx(); }
-void ComputerController::OpenComputerPanel() { open(computersPanel, false); clicksfx(); }
-void ComputerController::CloseComputerPanel() { close(computersPanel); clicksfx(); }
+void ComputerController::BillClose() {
+    close(billPanel);
+    clicksfx();
+    windows().closed.call("bills", *this);
+}
+
+void ComputerController::OpenComputerPanel() {
+    open(computersPanel, false);
+    clicksfx();
+    windows().opened.call("computers", *this);
+}
+
+void ComputerController::CloseComputerPanel() {
+    close(computersPanel);
+    clicksfx();
+    windows().closed.call("computers", *this);
+}
 
 void ComputerController::MyStoreOpen() {
     open(myStorePanel, true);
     setShown(commentNotification, false);
     clicksfx();
+    windows().opened.call("reviews", *this);
 }
 
-void ComputerController::MyStoreClose() { close(myStorePanel); clicksfx(); }
+void ComputerController::MyStoreClose() {
+    close(myStorePanel);
+    clicksfx();
+    windows().closed.call("reviews", *this);
+}
 void ComputerController::CoinExchangeOpen() { open(coinExchanePanel, true); clicksfx(); }
 void ComputerController::CoinExchangeClose() { close(coinExchanePanel); clicksfx(); }
 void ComputerController::KitchenOpen() { open(kitchenShop, true); clicksfx(); }

@@ -9,6 +9,7 @@
 
 namespace bl {
 
+class DesktopWindows;
 class ComputerCameraZoom;
 class GameObject;
 class Label;
@@ -142,6 +143,8 @@ public:
     void clicksfx();
 
 private:
+    // The steps other folders add to their windows' opening and closing.
+    const DesktopWindows& windows() const;
     // Activates the window if needed and, when asked, brings it to the front.
     static void open(GameObject* window, bool front);
     static void close(GameObject* window);

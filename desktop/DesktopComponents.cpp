@@ -4,6 +4,7 @@
 #include "desktop/ButtonHoverForCursor.h"
 #include "desktop/ComputerController.h"
 #include "desktop/ContentEvent.h"
+#include "desktop/DescTranslator.h"
 #include "desktop/ErrorManager.h"
 #include "desktop/ErrorPanel.h"
 #include "desktop/HotkeyToggle.h"
@@ -17,6 +18,7 @@
 #include "desktop/Prices.h"
 #include "desktop/CheapItems.h"
 #include "desktop/FridgeManager.h"
+#include "desktop/Hungry.h"
 #include "desktop/Miner.h"
 #include "desktop/MinerButton.h"
 #include "desktop/SalemanItems.h"
@@ -38,6 +40,7 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<Prices>();
     registry.add<CheapItems>();
     registry.add<FridgeManager>();
+    registry.add<Hungry>();
     registry.add<Miner>();
     registry.add<MinerButton>();
     registry.add<StealItemManager>();
@@ -52,6 +55,7 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<ButtonHoverForCursor>();
     registry.add<ContentEvent>();
     registry.add<RotateBar>();
+    registry.add<DescTranslator>();
     registry.add<HotkeyToggle>();
 }
 

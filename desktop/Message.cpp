@@ -12,6 +12,7 @@ BL_DEFINE_TYPE(Message)
 void Message::describe(TypeBuilder<Message>& t) {
     t.field("computerNameTxt", &Message::computerNameTxt);
     t.field("messageTxt", &Message::messageTxt);
+    t.field("customer", &Message::customer);
     t.field("computerName", &Message::computerName);
     t.field("message", &Message::message);
     t.field("selectedSprite", &Message::selectedSprite);

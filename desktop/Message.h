@@ -22,6 +22,7 @@ public:
     Image* _img = nullptr;
     std::string hotdog, coke, water, chocolate, enegry, hamburger; // the six pictures
     GameObject* line = nullptr; // the strike-through line, hidden at first
+    GameObject* customer = nullptr; // who ordered; none for a message of no one
 
     // Strikes the entry through: the order is settled.
     void LineOn();

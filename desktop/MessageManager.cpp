@@ -1,6 +1,5 @@
 #include "desktop/MessageManager.h"
 
-#include "customers/Civil.h"
 #include "desktop/Message.h"
 #include "frontend/AudioManager.h"
 #include "platform/audio/AudioSource.h"
@@ -39,10 +38,11 @@ std::string MessageManager::pictureFor(const Message& entry, std::string_view it
     return {};
 }
 
-void MessageManager::GenerateMessage(std::string tableName, std::string text, std::string itemName, Civil* customer) {
+Message* MessageManager::GenerateMessage(std::string tableName, std::string text, std::string itemName,
+                                         GameObject* customer) {
     if (!message || !messageSpawnParent) {
         engine().log().error("MessageManager: no message template or list to post into");
-        return;
+        return nullptr;
     }
     const Vec3 at = messageSpawnParent->transform().position();
     GameObject& entry = engine().templates().spawn(scene(), *message, at, Quat{}, messageSpawnParent);
@@ -51,12 +51,13 @@ void MessageManager::GenerateMessage(std::string tableName, std::string text, st
         m->computerName = std::move(tableName);
         m->message = std::move(text);
         m->selectedSprite = pictureFor(*m, itemName);
+        m->customer = customer;
     }
     if (notification) notification->setActive(true);
     if (notificationSource && AudioManager::Instance)
         notificationSource->playOneShot(AudioManager::Instance->notification, 1.0f);
     entry.transform().setAsFirstSibling();
-    if (customer) customer->myMessage = m;
+    return m;
 }
 
 } // namespace bl

@@ -7,7 +7,6 @@
 namespace bl {
 
 class AudioSource;
-class Civil;
 class GameObject;
 class Message;
 class Template;
@@ -24,9 +23,10 @@ public:
     GameObject* notification = nullptr;       // the badge on the messages icon
     AudioSource* notificationSource = nullptr;
 
-    // Lists the order of `customer` at `tableName` (texts as given) with the picture of `itemName`,
-    // and hands the entry to the customer so that it can strike it through once served.
-    void GenerateMessage(std::string tableName, std::string text, std::string itemName, Civil* customer);
+    // Lists the order of `customer` at `tableName` (texts as given) with the picture of `itemName`.
+    // Returns the new entry, which the customer keeps to strike it through once served; none when
+    // there is no template or list.
+    Message* GenerateMessage(std::string tableName, std::string text, std::string itemName, GameObject* customer);
 
     // The entry's picture for an ordered item's name; empty for a name it does not know.
     static std::string pictureFor(const Message& entry, std::string_view itemName);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "customers/Civil.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -70,7 +69,7 @@ void Computers::update() {
     show(placeHolderPc, computer);
     show(placeHolderJoystick, !computer);
     if (sitSlider) {
-        if (shown(full) && myCivil) sitSlider->setValue(-myCivil->sitTimer);
+        if (shown(full) && myCivil) sitSlider->setValue(-myCivil->sessionLeft());
         else sitSlider->setValue(sitSlider->minValue);
     }
 }
@@ -82,7 +81,7 @@ void Computers::SetEmpty() {
     for (GameObject* label : {limitless, hour1, hour2, hourhalf}) show(label, false);
 }
 
-void Computers::SetFull(Civil* civil) {
+void Computers::SetFull(SeatedCustomer* civil) {
     myCivil = civil;
     show(setupNot, false);
     show(empty, false);
@@ -92,7 +91,7 @@ void Computers::SetFull(Civil* civil) {
 }
 
 void Computers::setSitTimer() {
-    if (sitSlider && _civil) sitSlider->minValue = -_civil->sitTimer;
+    if (sitSlider && _civil) sitSlider->minValue = -_civil->sessionLeft();
 }
 
 void Computers::showLength(GameObject* label) {

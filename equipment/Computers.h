@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "equipment/SeatedCustomer.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
 
-class Civil;
 class GameObject;
 class Label;
 class Slider;
@@ -34,7 +34,7 @@ public:
     static constexpr double sitTimerDelay = 2.0;
 
     void SetEmpty();
-    void SetFull(Civil* civil);
+    void SetFull(SeatedCustomer* civil);
     // Sizes the bar to the seated customer's whole remaining visit.
     void setSitTimer();
     void Set1Hour();
@@ -47,8 +47,8 @@ public:
 private:
     void showLength(GameObject* label);
 
-    Civil* myCivil = nullptr; // the seated customer, for the bar
-    Civil* _civil = nullptr;  // the same customer, for sizing the bar
+    SeatedCustomer* myCivil = nullptr; // the seated customer, for the bar
+    SeatedCustomer* _civil = nullptr;  // the same customer, for sizing the bar
 };
 
 } // namespace bl

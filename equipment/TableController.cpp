@@ -4,11 +4,10 @@
 #include <limits>
 
 #include "core/SaveManager.h"
-#include "customers/Civil.h"
-#include "customers/OrderTaker.h"
 #include "desktop/VideoManager.h"
 #include "equipment/Computers.h"
 #include "equipment/HelperCanvas.h"
+#include "equipment/SeatHooks.h"
 #include "equipment/TableNameSetter.h"
 #include "equipment/TableNeededItemsManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -188,8 +187,7 @@ void TableController::receiveFood(ItemName& food) {
     if (auto* box = o.getComponent<BoxCollider>()) box->setEnabled(false);
     engine().templates().despawn(o, foodDespawnDelay);
     if (myCivil) myCivil->OrderDelivered(neededItems, deliveredPrice);
-    if (OrderTaker::Instance)
-        OrderTaker::Instance->GenerateOrderTaker(myComputer ? myComputer->computerName : computerName, deliveredPrice);
+    engine().service<SeatHooks>().orderDelivered.run(myComputer ? myComputer->computerName : computerName, deliveredPrice);
     neededItems.clear();
 }
 

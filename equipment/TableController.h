@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "equipment/SeatedCustomer.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
 
-class Civil;
 class Computers;
 class GameObject;
 class HelperCanvas;
@@ -43,7 +43,7 @@ public:
     std::string neededItems; // the food the customer waits for; empty for none
     Image* neededImg = nullptr;
     GameObject* neededObj = nullptr;
-    Civil* myCivil = nullptr;
+    SeatedCustomer* myCivil = nullptr;
     bool laptopSetup = false;
     SaveManager* saveManager = nullptr;
 

@@ -7,8 +7,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/scene/TypeBuilder.h"
-#include "player/PlayerMotorFunction.h"
-#include "player/PlayerRaycast.h"
 
 namespace bl {
 
@@ -49,7 +47,7 @@ void TipsManager::awake() { Instance = this; }
 
 bool TipsManager::boxShows() const { return tipsObj && tipsObj->activeSelf(); }
 
-bool TipsManager::handsEmpty() const { return !playerRay || playerRay->movedItemID.empty(); }
+bool TipsManager::handsEmpty() const { return !playerRay || playerRay->heldID().empty(); }
 
 void TipsManager::ShowTips(std::string txt, bool fast) {
     if (!fast) {
@@ -84,18 +82,17 @@ Routine TipsManager::Close() {
 }
 
 void TipsManager::update() {
-    const PlayerMotorFunction* motor = PlayerMotorFunction::Instance;
-    if (motor && motor->freezed) {
+    if (playerRay && playerRay->playerFrozen()) {
         show(rotateTips, false);
         show(throwTips, false);
         return;
     }
-    const std::string_view held = playerRay ? std::string_view(playerRay->movedItemID) : std::string_view{};
+    const std::string_view held = playerRay ? playerRay->heldID() : std::string_view{};
     bool tool = held.size() < 2;
     for (std::string_view t : kTools) tool = tool || held == t;
     if (tool) {
         show(rotateTips, false);
-        show(throwTips, playerRay && playerRay->_item);
+        show(throwTips, playerRay && playerRay->carriesItem());
     } else {
         show(rotateTips, true);
         show(throwTips, false);

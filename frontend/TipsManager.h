@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "frontend/HandsView.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
@@ -9,7 +10,6 @@ namespace bl {
 class Animator;
 class GameObject;
 class Label;
-class PlayerRaycast;
 
 // The one-line prompt under the cross-hair ("Press 'E' to Eat", "I can sleep after 21:00") and the two
 // fixed hints for the held item: turning it while placing, throwing it while carrying.
@@ -25,7 +25,7 @@ public:
     GameObject* tipsObj = nullptr;      // the prompt box
     Label* tipsTxt = nullptr;           // its text
     Animator* tipsAnim = nullptr;       // bool "open"
-    PlayerRaycast* playerRay = nullptr; // movedItemID and _item: what the hands hold
+    HandsView* playerRay = nullptr;     // the interaction ray: what the hands hold
     GameObject* rotateTips = nullptr;
     GameObject* throwTips = nullptr;
     bool closedOrder = false; // a closing is under way

@@ -1,13 +1,13 @@
 #include "player/Cardboard.h"
 
 #include "core/ItemSaverManager.h"
-#include "desktop/Poster.h"
 #include "frontend/AudioManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/TypeBuilder.h"
+#include "player/ItemHooks.h"
 #include "player/ItemMove.h"
 #include "player/ItemName.h"
 
@@ -48,11 +48,8 @@ GameObject* Cardboard::Unpack() {
             if (!secondHand) name->starPoint = starValue;
             if (ItemSaverManager::Instance) name->mySaver = ItemSaverManager::Instance->SaveMyItem(name, item);
         }
-        if (posterCount > 0)
-            if (auto* poster = item->getComponentInChildren<Poster>(true)) {
-                poster->posterNumber = posterCount;
-                poster->ChangePoster();
-            }
+        const int poster = posterCount > 0 ? posterCount : -1;
+        engine().service<ItemHooks>().unpacked.run(ItemHooks::Event{*item, item->getComponent<ItemName>(), poster});
     }
 
     if (ItemMove::Instance && ItemMove::Instance->smokeFx)

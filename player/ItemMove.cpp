@@ -1,12 +1,5 @@
 #include "player/ItemMove.h"
 
-
-#include "desktop/Poster.h"
-#include "desktop/VideoManager.h"
-#include "equipment/ArcadeMachine.h"
-#include "equipment/ArcadeNameSetter.h"
-#include "equipment/Cooler.h"
-#include "equipment/CoolingSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -14,6 +7,7 @@
 #include "platform/scene/TypeBuilder.h"
 #include "player/Cardboard.h"
 #include "player/ItemCatalogue.h"
+#include "player/ItemHooks.h"
 #include "player/ItemName.h"
 #include "player/PlayerRaycast.h"
 
@@ -64,28 +58,8 @@ GameObject* ItemMove::SpawnSavedItem(std::string itemID, float x, float y, float
     GameObject& item = engine().templates().spawn(scene(), *savedSpawnItem, Vec3{x, y, z}, Quat::identity());
     item.transform().setEulerAngles(Vec3{eulerX, eulerY, eulerZ});
 
-    const ItemName* name = item.getComponent<ItemName>();
-    const std::string group = name ? name->itemGroup : std::string{};
-    if (group == "ac" || group == "cfan") {
-        // A restored cooling device switches itself on in the room it stands in.
-        if (auto* cooler = item.getComponentInChildren<Cooler>(true)) {
-            if (CoolingSystem::Instance)
-                cooler->MontagedRoomName = CoolingSystem::Instance->WhatMyCoolingSystem(item.transform().position());
-            cooler->Cool();
-        }
-    }
-    if (group == "arcademachines") {
-        if (name && name->videoClip)
-            if (auto* video = name->videoClip->getComponent<VideoManager>()) video->OpenGame(0);
-        if (auto* arcade = item.getComponent<ArcadeMachine>(); arcade && ArcadeNameSetter::Instance)
-            ArcadeNameSetter::Instance->AddReadyArcadeMachine(arcade);
-    }
-    if (posterNumber != -1) {
-        if (auto* poster = item.getComponentInChildren<Poster>(true)) {
-            poster->posterNumber = posterNumber;
-            poster->ChangePoster();
-        }
-    }
+    // The devices, screens and posters of other folders come back to life through the item hooks.
+    engine().service<ItemHooks>().restored.run(ItemHooks::Event{item, item.getComponent<ItemName>(), posterNumber});
     return &item;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ItemIdentity.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 #include "platform/scene/Vec3.h"
@@ -16,7 +17,7 @@ class PlayerRaycast;
 // The identity of an item or a delivery box: what it is called, what the catalogue knows it as, its
 // group and stars, and the flags that carrying and placing it use. Each frame it keeps the facing
 // angle, the outline and the recently-placed flag up to date; it plays the drop sounds of a thrown item.
-class ItemName : public Component {
+class ItemName : public ItemIdentity {
     BL_COMPONENT(ItemName)
 public:
     std::string itemName;  // display name under the crosshair; rewritten by the item's translator
@@ -54,6 +55,8 @@ public:
     GameObject* specialSpawnPoint = nullptr;
     bool throwwed = false;
     AudioSource* mySource = nullptr;
+
+    const std::string& catalogueID() const override { return itemID; }
 
     // Ends the recently-placed time at once (a cancelled placement).
     void FastMoveable2Falser();

@@ -24,6 +24,7 @@
 #include "player/ItemMove.h"
 #include "player/ItemName.h"
 #include "player/ItemSpawnerManager.h"
+#include "player/ItemTranslator.h"
 #include "player/LookPlayer.h"
 #include "player/MaterialColorDesigner.h"
 #include "player/MovementInputData.h"
@@ -42,6 +43,7 @@ namespace bl {
 
 void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<ItemName>();
+    registry.add<ItemTranslator>();
     registry.add<ItemMove>();
     registry.add<ItemSpawnerManager>();
     registry.add<Cardboard>();

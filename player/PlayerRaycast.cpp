@@ -5,20 +5,8 @@
 #include "core/Layers.h"
 #include "core/Money.h"
 #include "core/TextKeys.h"
-#include "desktop/CheapItems.h"
-#include "desktop/FridgeManager.h"
-#include "desktop/Miner.h"
-#include "desktop/MinerButton.h"
-#include "desktop/VideoManager.h"
-#include "desktop/WarningPanel.h"
-#include "equipment/ArcadeMachine.h"
-#include "equipment/ArcadeNameSetter.h"
-#include "equipment/Cooler.h"
-#include "equipment/CoolingSystem.h"
 #include "frontend/AudioManager.h"
 #include "frontend/TipsManager.h"
-#include "incidents/Stripper.h"
-#include "incidents/StripperManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -39,22 +27,16 @@
 #include "player/Cardboard.h"
 #include "player/EnterComputerManager.h"
 #include "player/InputNames.h"
-#include "player/ItemSpawnerManager.h"
+#include "player/ItemHooks.h"
 #include "player/ItemInfoText.h"
 #include "player/ItemMove.h"
 #include "player/ItemName.h"
 #include "player/MaterialColorDesigner.h"
 #include "player/Outline.h"
 #include "player/PlayerMotorFunction.h"
+#include "player/RayTagRegistry.h"
 #include "player/SetSpecialSpawnPoint.h"
 #include "player/Wall.h"
-#include "time/DoorSign.h"
-#include "time/FaderManager.h"
-#include "time/Hungry.h"
-#include "time/PlayerStats.h"
-#include "time/SleepManager.h"
-#include "time/TimerManager.h"
-#include "time/switchLight.h"
 
 namespace bl {
 
@@ -93,9 +75,6 @@ void PlayerRaycast::describe(TypeBuilder<PlayerRaycast>& t) {
     t.field("handAnim", &PlayerRaycast::handAnim);
     t.field("movedItemID", &PlayerRaycast::movedItemID);
     t.field("enterComputerManager", &PlayerRaycast::enterComputerManager);
-    t.field("strippedManager", &PlayerRaycast::strippedManager);
-    t.field("fridgeManager", &PlayerRaycast::fridgeManager);
-    t.field("playerStats", &PlayerRaycast::playerStats);
     t.field("cheapItemSpawn1", &PlayerRaycast::cheapItemSpawn1);
     t.field("cheapItemSpawn2", &PlayerRaycast::cheapItemSpawn2);
     t.field("cheapItemSpawn3", &PlayerRaycast::cheapItemSpawn3);
@@ -188,6 +167,8 @@ void setEulerIfChanged(Transform& t, Vec3 euler) {
 
 void PlayerRaycast::awake() {
     input_ = &engine().input();
+    tags_ = &engine().service<RayTagRegistry>();
+    itemHooks_ = &engine().service<ItemHooks>();
     // Texts are looked up once; each frame only picks the player's language.
     constexpr std::array<std::string_view, HintCount> keys{
         TextKeys::rayOpenDoor,   TextKeys::rayCloseDoor,   TextKeys::rayOpenFridge,     TextKeys::rayCloseFridge,
@@ -204,7 +185,6 @@ void PlayerRaycast::start() {
     // Managers the scene did not name are found by their single instance.
     if (!itemMove) itemMove = ItemMove::Instance;
     if (!enterComputerManager) enterComputerManager = EnterComputerManager::Instance;
-    if (!strippedManager) strippedManager = StripperManager::Instance;
     if (!_camPos)
         if (auto* camera = gameObject().getComponentInChildren<Camera>()) _camPos = &camera->gameObject();
 }
@@ -229,8 +209,9 @@ bool PlayerRaycast::boxInHands() const { return boxObj && boxObj->activeSelf(); 
 
 bool PlayerRaycast::toolsUsable() const {
     const bool atComputer = enterComputerManager && enterComputerManager->enterComputer;
-    const bool inChair = strippedManager && strippedManager->sitChair;
-    return !atComputer && !inChair;
+    bool seated = false;
+    tags_->toolLocks.run(*this, seated);
+    return !atComputer && !seated;
 }
 
 void PlayerRaycast::play(AudioClip AudioManager::*clip, float volume, float delay) {
@@ -249,6 +230,10 @@ void PlayerRaycast::hint(Hint which, bool fast, std::string_view suffix) {
     if (!text || !TipsManager::Instance) return;
     TipsManager::Instance->ShowTips(*text + std::string(suffix), fast);
 }
+
+std::optional<std::string> PlayerRaycast::hintText(Hint which) const { return hints_[which].select(engine().prefs()); }
+
+void PlayerRaycast::showFoodButtons(bool on) { show(buyFoodTips, on); }
 
 void PlayerRaycast::showMoney(float price) {
     show(moneyTips, true);
@@ -346,9 +331,6 @@ void PlayerRaycast::setDown() {
     const bool seat = isGroup(name, "chair") || isGroup(name, "table");
     setLayerRecursive(item, seat ? Layers::Chair : Layers::Default);
 
-    if (auto* arcade = item.getComponent<ArcadeMachine>(); arcade && ArcadeNameSetter::Instance)
-        ArcadeNameSetter::Instance->AddReadyArcadeMachine(arcade);
-
     // Things hung on walls and ceilings, and miners, stay exactly where they were put.
     if (isGroup(name, "ac") || isGroup(name, "cfan") || isGroup(name, "poster") || isGroup(name, "miner") ||
         name.itemID == "tv5") {
@@ -363,18 +345,7 @@ void PlayerRaycast::setDown() {
         play(&AudioManager::bDrop2, 0.8f);
     }
 
-    if (isGroup(name, "ac") || isGroup(name, "cfan")) {
-        if (auto* cooler = item.getComponentInChildren<Cooler>(true)) {
-            if (CoolingSystem::Instance)
-                cooler->MontagedRoomName = CoolingSystem::Instance->WhatMyCoolingSystem(item.transform().position());
-            cooler->Cool();
-        }
-    }
-    VideoManager* video = name.videoClip ? name.videoClip->getComponent<VideoManager>() : nullptr;
-    if (isGroup(name, "arcademachines") && video) video->OpenGame(0);
-    if ((isGroup(name, "tv") || isGroup(name, "screen")) && video) video->CloseGame();
-    if (isGroup(name, "miner"))
-        if (auto* miner = item.getComponentInChildren<Miner>(true)) miner->minerIsReady = true;
+    itemHooks_->placed.run(ItemHooks::Event{item, &name});
     _item = nullptr;
 }
 
@@ -475,15 +446,7 @@ void PlayerRaycast::pickUp(GameObject& item, ItemName& name) {
     if (handAnim) handAnim->setBool("run", false);
     name.taked = true;
 
-    if (auto* arcade = item.getComponent<ArcadeMachine>(); arcade && ArcadeNameSetter::Instance)
-        ArcadeNameSetter::Instance->DeleteReadyTable(arcade);
-    if (isGroup(name, "ac") || isGroup(name, "cfan"))
-        if (auto* cooler = item.getComponentInChildren<Cooler>(true)) cooler->NoCool();
-    if (isGroup(name, "miner"))
-        if (auto* miner = item.getComponentInChildren<Miner>(true)) {
-            miner->minerIsReady = false;
-            if (miner->minerIsOpen) miner->CloseMine();
-        }
+    itemHooks_->pickedUp.run(ItemHooks::Event{item, &name});
     attach(item, name);
     itemRenderer = item.getComponentsInChildren<MeshRenderer>(true);
     if (materialColorDesigner) materialColorDesigner->TakeCurrentItemMaterial();
@@ -685,29 +648,7 @@ void PlayerRaycast::dispatch(GameObject& target) {
     // The price label belongs to stands; everything else puts it away.
     if (tag != "cheapItems" && tag != "buyfood" && tag != "buyminer" && tag != "stripper") hideMoney();
 
-    if (tag == "door") return useDoor(target, hand);
-    if (tag == "doorlock") return useLockedDoor(target, hand);
-    if (tag == "fridgedoor") return useFridgeDoor(target, hand);
-    if (tag == "bed") return useBed(hand);
-    for (const Tool& tool : tools())
-        if (tag == tool.tag) return takeTool(target, tool, hand);
-    if (tag == "alarm") return useAlarm(target, hand);
-    if (tag == "box") {
-        hint(TakeBox);
-        if (hand && itemMove && !itemMove->itemMoved && movedItemID.empty()) pickUpBox(target);
-        return;
-    }
-    if (tag == "cheapItems") return buyCheapItem(target, hand);
-    if (tag == "buyfood") return useFoodCounter(target);
-    if (tag == "eatfood") return eatFood(target, hand);
-    if (tag == "doorsign") return useDoorSign(target, hand);
-    if (tag == "switch") return useSwitch(target, hand);
-    if (tag == "obj") return useItem(target, hand);
-    if (tag == "computer") return useComputer(hand);
-    if (tag == "minerButton") return useMinerButton(target, hand);
-    if (tag == "buyminer") return buyMiner(target, hand);
-    if (tag == "stripper") return useStripper(target, hand);
-    if (tag == "stripchair") return useStripChair(hand);
+    if (const auto* handler = tags_->handlerOf(tag)) (*handler)(RayTagRegistry::Context{*this, target, hand});
 }
 
 // --- The rows of the action table -------------------------------------------------------------------
@@ -752,20 +693,6 @@ void PlayerRaycast::useFridgeDoor(GameObject& door, bool hand) {
     else play(&AudioManager::fridgeOpen, 0.5f);
 }
 
-void PlayerRaycast::useBed(bool hand) {
-    hint(SleepHint);
-    if (!hand) return;
-    const float now = TimerManager::Instance ? TimerManager::Instance->game_Time : 0.0f;
-    if (now >= 21.0f || now < 5.0f) {
-        if (FaderManager::Instance) FaderManager::Instance->FaderOn();
-        if (PlayerMotorFunction::Instance) PlayerMotorFunction::Instance->Freeze();
-        if (SleepManager::Instance) SleepManager::Instance->Sleep();
-        engine().log().info("sleep");
-    } else if (auto text = hints_[SleepLater].select(engine().prefs()); text && WarningPanel::Instance) {
-        WarningPanel::Instance->GenerateWarning(*text);
-    }
-}
-
 void PlayerRaycast::useAlarm(GameObject& alarm, bool hand) {
     hint(CloseAlarm);
     if (!hand) return;
@@ -773,84 +700,6 @@ void PlayerRaycast::useAlarm(GameObject& alarm, bool hand) {
     if (!source || !source->isActiveAndEnabled()) return;
     source->setEnabled(false);
     play(&AudioManager::shutAlarm, 0.5f);
-}
-
-void PlayerRaycast::buyCheapItem(GameObject& stand, bool hand) {
-    ItemName* name = stand.getComponent<ItemName>();
-    const CheapItems* offer = stand.getComponent<CheapItems>();
-    if (!name || !offer) return;
-    hint(Buy, false, name->itemName);
-    showMoney(offer->_discountedPrice);
-    if (!hand) return;
-    GameObject* const spots[] = {cheapItemSpawn1, cheapItemSpawn2, cheapItemSpawn3, cheapItemSpawn4};
-    GameObject* spot = offer->itemNumber >= 1 && offer->itemNumber <= 4 ? spots[offer->itemNumber - 1] : nullptr;
-    if (!spot || !ItemSpawnerManager::Instance) {
-        engine().log().warning("stand offer '" + offer->_itemID + "' has no delivery spot");
-        return;
-    }
-    if (!pay(offer->_discountedPrice)) return;
-    stand.setActive(false);
-    name->_secondHand = true;
-    play(&AudioManager::cashRegister, 0.25f);
-    ItemSpawnerManager::Instance->MySpawnCheapSpawnItem(offer->_itemName, offer->_itemID, offer->_discountedPrice, spot);
-}
-
-void PlayerRaycast::useFoodCounter(GameObject& counter) {
-    const CheapItems* offer = counter.getComponent<CheapItems>();
-    show(buyFoodTips, true);
-    if (!offer) return;
-    showMoney(offer->_discountedPrice);
-    if (input_->buttonDown(InputNames::buy) && fridgeManager) {
-        // The fridge holds only so much of each kind.
-        const FridgeManager& f = *fridgeManager;
-        const std::string& food = offer->_itemName;
-        const bool room = (food == "Pizza" && f.pizzaCount <= 2) || (food == "Donut" && f.donutCount <= 2) ||
-                          (food == "Soup" && f.soupCount <= 3) || (food == "Can Food" && f.foodCount <= 3) ||
-                          (food == "Bread" && f.breadCount <= 2);
-        if (room && pay(offer->_discountedPrice)) {
-            play(&AudioManager::cashRegister, 0.25f);
-            fridgeManager->SetInventory(food);
-        }
-    }
-    if (input_->buttonDown(InputNames::eat) && playerStats && playerStats->hungry < 99) {
-        if (pay(offer->_discountedPrice)) {
-            play(&AudioManager::eat, 0.5f);
-            playerStats->hungry += offer->hungryCounter;
-        }
-    }
-}
-
-void PlayerRaycast::eatFood(GameObject& food, bool hand) {
-    hint(Eat);
-    if (!hand) return;
-    auto* portion = food.getComponent<Hungry>();
-    if (!portion) return;
-    if (playerStats) playerStats->hungry += portion->hungry;
-    portion->CountDowner();
-    play(&AudioManager::eat, 0.5f);
-    food.setActive(false);
-}
-
-void PlayerRaycast::useDoorSign(GameObject& signObject, bool hand) {
-    auto* sign = signObject.getComponent<DoorSign>();
-    if (!sign || !cafeDelay) return;
-    hint(sign->cafeIsOpen ? CloseCafe : OpenCafe);
-    if (!hand) return;
-    cafeDelay = false;
-    invoke("cafedelllay", 1.1);
-    if (sign->cafeIsOpen) sign->CloseCafe();
-    else sign->OpenCafe();
-}
-
-void PlayerRaycast::useSwitch(GameObject& lightSwitch, bool hand) {
-    auto* sw = lightSwitch.getComponent<switchLight>();
-    if (!sw) return;
-    hint(sw->isOpen ? CloseLight : OpenLight);
-    if (!hand || !lightDelay) return;
-    lightDelay = false;
-    invoke("lightdellay", 0.3);
-    if (sw->isOpen) sw->CloseLight();
-    else sw->OpenLight();
 }
 
 void PlayerRaycast::useItem(GameObject& item, bool hand) {
@@ -863,64 +712,21 @@ void PlayerRaycast::useItem(GameObject& item, bool hand) {
     if (hand && name && itemMove && !itemMove->itemMoved && movedItemID.empty()) pickUp(item, *name);
 }
 
+void PlayerRaycast::useTool(GameObject& worldTool, bool hand) {
+    for (const Tool& tool : tools())
+        if (worldTool.tag() == tool.tag) return takeTool(worldTool, tool, hand);
+}
+
+void PlayerRaycast::useBox(GameObject& box, bool hand) {
+    hint(TakeBox);
+    if (hand && itemMove && !itemMove->itemMoved && movedItemID.empty()) pickUpBox(box);
+}
+
 void PlayerRaycast::useComputer(bool hand) {
     EnterComputerManager* computer = enterComputerManager;
     if (!computer) return;
     if (!computer->enterComputerCompleted) hint(UseComputer);
     if (hand && !computer->enterComputer) computer->EnterComputer();
-}
-
-void PlayerRaycast::useMinerButton(GameObject& button, bool hand) {
-    const MinerButton* b = button.getComponent<MinerButton>();
-    Miner* miner = b ? b->myMiner : nullptr;
-    if (!miner || !miner->minerIsReady) return;
-    hint(miner->minerIsOpen ? StopMiner : StartMiner);
-    if (!hand) return;
-    if (miner->minerIsOpen) {
-        miner->CloseMine();
-        play(&AudioManager::bitcoinStart, 0.25f);
-    } else {
-        miner->StartMine();
-    }
-}
-
-void PlayerRaycast::buyMiner(GameObject& stand, bool hand) {
-    const ItemName* name = stand.getComponent<ItemName>();
-    const CheapItems* offer = stand.getComponent<CheapItems>();
-    if (!offer) return;
-    hint(Buy, false, name ? name->itemName : offer->_itemName);
-    showMoney(offer->_discountedPrice);
-    if (!hand) return;
-    if (!btcMinerItemSpawn || !ItemSpawnerManager::Instance) {
-        engine().log().warning("the miner stand has no delivery spot");
-        return;
-    }
-    if (!pay(offer->_discountedPrice)) return;
-    play(&AudioManager::cashRegister, 0.25f);
-    // The box carries the stars where other boxes carry a price: so it was always bought.
-    ItemSpawnerManager::Instance->MySpawnPointSpawnItem(offer->_itemName, offer->_itemID, offer->_itemStar,
-                                                        btcMinerItemSpawn);
-}
-
-void PlayerRaycast::useStripper(GameObject& dancer, bool hand) {
-    StripperManager* club = strippedManager;
-    if (!club) return;
-    if (club->stripTime) {
-        hint(FollowStripper);
-        hideMoney();
-        return;
-    }
-    hint(SpecialShow);
-    showMoney(100);
-    if (!hand || !pay(100)) return;
-    play(&AudioManager::cashRegister, 0.25f);
-    club->stripTime = true;
-    if (auto* stripper = dancer.getComponent<Stripper>()) stripper->SpecialStripTime();
-}
-
-void PlayerRaycast::useStripChair(bool hand) {
-    hint(Sit);
-    if (hand && strippedManager && !strippedManager->sitChair) strippedManager->SitChair();
 }
 
 } // namespace bl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LocalizedText.h"
+#include "frontend/HandsView.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/physics/LayerMask.h"
@@ -18,10 +19,10 @@ namespace bl {
 class Animator;
 class AudioManager;
 class EnterComputerManager;
-class FridgeManager;
 class GameObject;
 class Image;
 class Input;
+class ItemHooks;
 class ItemInfoText;
 class ItemMove;
 class ItemName;
@@ -29,15 +30,14 @@ class Label;
 class MaterialColorDesigner;
 class MeshRenderer;
 class Outline;
-class PlayerStats;
-class StripperManager;
+class RayTagRegistry;
 class Template;
 
 // The player's hands and eyes. Each frame, in this order: the carried item or box is set down or
 // thrown, the held tool is dropped or swung, the placement ray moves an item being placed, and the
 // short interaction ray names what the player looks at, outlines it, offers its action as a hint and
 // performs it when "hand" (E) goes down.
-class PlayerRaycast : public Component {
+class PlayerRaycast : public HandsView {
     BL_COMPONENT(PlayerRaycast)
 public:
     // What the rays see.
@@ -76,9 +76,6 @@ public:
 
     // Other parts of the game the actions reach.
     EnterComputerManager* enterComputerManager = nullptr;
-    StripperManager* strippedManager = nullptr;
-    FridgeManager* fridgeManager = nullptr;
-    PlayerStats* playerStats = nullptr;
     GameObject* cheapItemSpawn1 = nullptr;
     GameObject* cheapItemSpawn2 = nullptr;
     GameObject* cheapItemSpawn3 = nullptr;
@@ -141,16 +138,43 @@ public:
     void placementRay();
     void interactionRay();
 
+    // What the hints read of the hands.
+    std::string_view heldID() const override { return movedItemID; }
+    bool carriesItem() const override { return _item != nullptr; }
+    bool playerFrozen() const override { return frozen(); }
+
     void awake() override;
     void start() override;
     void update() override;
 
-private:
+    // The ray's hints, looked up once in every language.
     enum Hint : std::size_t {
         OpenDoor, CloseDoor, OpenFridge, CloseFridge, SleepHint, SleepLater, TakeBat, TakeSellGun, TakeBroom,
         TakeTemp, CloseAlarm, TakeBox, Buy, Eat, CloseCafe, OpenCafe, CloseLight, OpenLight, TakeItem,
         UseComputer, StopMiner, StartMiner, FollowStripper, SpecialShow, Sit, HintCount
     };
+
+    // What the tag handlers use: the hint under the crosshair, the price label, the food counter's
+    // buttons, paying and sounds.
+    void hint(Hint which, bool fast = true, std::string_view suffix = {});
+    std::optional<std::string> hintText(Hint which) const;
+    void showMoney(float price);
+    void hideMoney();
+    void showFoodButtons(bool on);
+    bool pay(float price);
+    void play(AudioClip AudioManager::*clip, float volume, float delay = 0);
+
+    // The ray's own rows of the action table.
+    void useDoor(GameObject& door, bool hand);
+    void useLockedDoor(GameObject& door, bool hand);
+    void useFridgeDoor(GameObject& door, bool hand);
+    void useTool(GameObject& worldTool, bool hand); // by the tool's tag
+    void useAlarm(GameObject& alarm, bool hand);
+    void useBox(GameObject& box, bool hand);
+    void useItem(GameObject& item, bool hand);
+    void useComputer(bool hand);
+
+private:
     struct Tool;
     static const std::array<Tool, 4>& tools();
 
@@ -166,28 +190,7 @@ private:
     void showName(const ItemName& name);
     void outline(GameObject& target);
     void dispatch(GameObject& target);
-    void showMoney(float price);
-    void hideMoney();
-    void hint(Hint which, bool fast = true, std::string_view suffix = {});
-
-    // The rows of the action table.
-    void useDoor(GameObject& door, bool hand);
-    void useLockedDoor(GameObject& door, bool hand);
-    void useFridgeDoor(GameObject& door, bool hand);
-    void useBed(bool hand);
     void takeTool(GameObject& worldTool, const Tool& tool, bool hand);
-    void useAlarm(GameObject& alarm, bool hand);
-    void buyCheapItem(GameObject& stand, bool hand);
-    void useFoodCounter(GameObject& counter);
-    void eatFood(GameObject& food, bool hand);
-    void useDoorSign(GameObject& sign, bool hand);
-    void useSwitch(GameObject& lightSwitch, bool hand);
-    void useItem(GameObject& item, bool hand);
-    void useComputer(bool hand);
-    void useMinerButton(GameObject& button, bool hand);
-    void buyMiner(GameObject& stand, bool hand);
-    void useStripper(GameObject& dancer, bool hand);
-    void useStripChair(bool hand);
 
     // Carrying.
     void pickUp(GameObject& item, ItemName& name);
@@ -207,11 +210,11 @@ private:
     bool boxInHands() const;
     // Not at the computer and not in the club chair: the held tool may be used.
     bool toolsUsable() const;
-    bool pay(float price);
-    void play(AudioClip AudioManager::*clip, float volume, float delay = 0);
     Routine ItemNameDeleteTXT();
 
     Input* input_ = nullptr;
+    const RayTagRegistry* tags_ = nullptr;
+    const ItemHooks* itemHooks_ = nullptr;
     std::array<LocalizedText, HintCount> hints_{};
     RoutineId nameClearing_ = 0;
 };

@@ -1,9 +1,6 @@
 #include "player/SellGunController.h"
 
 #include "core/ItemSaver.h"
-#include "desktop/StealItemManager.h"
-#include "equipment/ArcadeMachine.h"
-#include "equipment/ArcadeNameSetter.h"
 #include "frontend/AudioManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +8,7 @@
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/TypeBuilder.h"
 #include "player/InputNames.h"
+#include "player/ItemHooks.h"
 #include "player/ItemName.h"
 #include "player/PlayerRaycast.h"
 
@@ -93,13 +91,10 @@ void SellGunController::shrink() {
 
 void SellGunController::sell() {
     ItemName* name = myItem->getComponent<ItemName>();
-    if (auto* arcade = myItem->getComponent<ArcadeMachine>(); arcade && ArcadeNameSetter::Instance)
-        ArcadeNameSetter::Instance->DeleteReadyTable(arcade);
     if (name->mySaver) name->mySaver->DeletedObject();
     // A second-hand item fetches half its value.
     const float price = name->_secondHand ? name->itemPrices / 2 : name->itemPrices;
-    if (StealItemManager::Instance)
-        StealItemManager::Instance->GenerateAuction(name->itemName, name->itemID, name->starPoint, price);
+    engine().service<ItemHooks>().sold.run(ItemHooks::Event{*myItem, name, -1, price});
     engine().templates().despawn(*myItem);
     myItem = nullptr;
     placeholderMyItem = nullptr;

@@ -1,16 +1,12 @@
 #include "time/SleepManager.h"
 
-#include "core/PrefKeys.h"
-#include "desktop/SalemanManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/store/PrefStore.h"
-#include "platform/time/Random.h"
 #include "platform/scene/TypeBuilder.h"
 #include "player/PlayerMotorFunction.h"
-#include "time/FaderManager.h"
+#include "time/NewDaySteps.h"
 #include "time/TimerManager.h"
 
 namespace bl {
@@ -33,12 +29,6 @@ SleepManager::~SleepManager() {
 
 void SleepManager::Sleep() { startRoutine(night()); }
 
-namespace {
-void countDown(PrefStore& prefs, std::string_view key) {
-    if (const int left = prefs.getInt(key); left > 0) prefs.setInt(key, left - 1);
-}
-} // namespace
-
 Routine SleepManager::night() {
     co_await waitSeconds(1.0);
     if (sleepPanel) sleepPanel->setActive(true);
@@ -49,16 +39,8 @@ Routine SleepManager::night() {
     co_await waitSeconds(1.0);
 
     if (sleepPanel) sleepPanel->setActive(false);
-    if (SalemanManager::Instance) SalemanManager::Instance->OpenNewItems();
-    if (FaderManager::Instance) FaderManager::Instance->FaderOff();
-    if (TimerManager::Instance) {
-        // A morning time from 08:00 to 08:45.
-        TimerManager::Instance->game_Time = engine().random().range(8.0f, 8.45f);
-        if (TimerManager::Instance->day % 3 == 0) TimerManager::Instance->PoliceRaidOnToday();
-    }
-    if (civilNoComeInfo) civilNoComeInfo->setActive(false);
-    countDown(engine().prefs(), PrefKeys::protectedtime);
-    countDown(engine().prefs(), PrefKeys::adblockTime);
+    const NewDaySteps& steps = engine().service<NewDaySteps>();
+    steps.morning.run(*this);
     if (alarmAudio) alarmAudio->setEnabled(true);
     co_await waitSeconds(0.6);
 
@@ -66,6 +48,7 @@ Routine SleepManager::night() {
     // (the warning banner tells that instead).
     if (savedAnim && !engine().prefs().health().failing) savedAnim->setTrigger("saved");
     if (PlayerMotorFunction::Instance) PlayerMotorFunction::Instance->Defrost();
+    steps.awake.run(*this);
 }
 
 } // namespace bl

@@ -1,7 +1,6 @@
 #include "time/TimeComponents.h"
 
 #include "time/FaderManager.h"
-#include "time/Hungry.h"
 #include "time/PlayerStats.h"
 #include "time/SleepManager.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -20,7 +19,6 @@ void registerTimeComponents(ComponentRegistry& registry) {
     registry.add<switchLight>();
     registry.add<TxtTimer>();
     registry.add<FaderManager>();
-    registry.add<Hungry>();
     registry.add<PlayerStats>();
     registry.add<SleepManager>();
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/LocalizedText.h"
+#include "core/MessagePort.h"
 #include "core/TextKeys.h"
-#include "desktop/MailManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/scene/Log.h"
@@ -82,11 +82,8 @@ void TimerManager::PoliceRaidOnToday() {
     const auto content =
         LocalizedText::fromCatalog(engine().texts(), TextKeys::policeMailInspection).select(engine().prefs());
     if (!sender || !content) return; // no text in this language: the inspection stands, unannounced
-    if (!MailManager::Instance) {
+    if (!engine().service<MessagePort>().mail(*sender, *content))
         engine().log().warning("TimerManager: no mail inbox for the police's mail");
-        return;
-    }
-    MailManager::Instance->GenerateMessage(*sender, *content);
 }
 
 } // namespace bl

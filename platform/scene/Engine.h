@@ -7,6 +7,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Cursor.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/ServiceSlots.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Screen.h"
 #include "platform/time/Time.h"
@@ -55,6 +56,8 @@ public:
     Screen& screen() { return screen_; }
     Cursor& cursor() { return cursor_; }
     const std::filesystem::path& assetDir() const { return assetDir_; }
+    // The one T of this engine (made on first use): the game keeps its registries here.
+    template <class T> T& service() { return services_.get<T>(); }
 
     // The scene being played; null before the first load.
     Scene* scene() const { return scene_.get(); }
@@ -71,6 +74,7 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
 private:
+    ServiceSlots services_; // first in, last out: they outlive the scene
     std::filesystem::path assetDir_;
     Time time_;
     Log log_;

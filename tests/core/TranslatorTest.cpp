@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "core/DescTranslator.h"
-#include "core/ItemTranslator.h"
+#include "desktop/DescTranslator.h"
+#include "player/ItemTranslator.h"
 #include "core/PrefKeys.h"
 #include "core/TxtTranslator.h"
 #include "core/TxtTranslatorRichLabel.h"

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/LocalizedText.h"
 #include "core/PrefKeys.h"
 #include "core/TextKeys.h"
+#include "desktop/DesktopWindows.h"
 #include "desktop/Mail.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/TextCatalog.h"
@@ -130,6 +132,27 @@ TEST_F(ComputerControllerTest, OpeningAWindowPutsOutItsBadge) {
         rig.call(c.openHandler);
         for (const Case& other : cases) EXPECT_EQ(other.badge->activeSelf(), other.badge != c.badge) << other.openHandler;
     }
+}
+
+// Windows whose content another folder owns run that folder's steps after the desktop has shown or
+// hidden them; the other windows run none.
+TEST_F(ComputerControllerTest, AWindowOfAnotherFolderRunsItsOwnersStepsAfterOpeningAndClosing) {
+    std::vector<std::string> seen;
+    auto& windows = rig.engine.service<DesktopWindows>();
+    GameObject& bills = rig.window("billPanel");
+    windows.opened.fill("bills", [&](ComputerController&) {
+        seen.push_back(bills.activeSelf() ? "bills opened" : "bills opened while hidden");
+    });
+    windows.closed.fill("bills", [&](ComputerController&) {
+        seen.push_back(bills.activeSelf() ? "bills closed while shown" : "bills closed");
+    });
+    windows.opened.fill("computers", [&](ComputerController&) { seen.push_back("computers opened"); });
+    rig.call("BillOpen");
+    rig.call("MyStoreOpen"); // its slot is empty
+    rig.call("OpenComputerPanel");
+    rig.call("BillClose");
+    rig.call("CloseComputerPanel");
+    EXPECT_EQ(seen, (std::vector<std::string>{"bills opened", "computers opened", "bills closed"}));
 }
 
 TEST_F(ComputerControllerTest, ThreeMailsNewestFirstAndTheBadgeStaysLitUntilTheMailWindowOpens) {

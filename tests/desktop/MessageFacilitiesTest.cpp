@@ -127,10 +127,11 @@ TEST_F(MessageFacilitiesTest, OrderMessagesListNewestFirstWithThePictureOfTheIte
 TEST_F(MessageFacilitiesTest, TheCustomerKeepsItsEntryAndLineOnStrikesItThrough) {
     auto& customer = rig.scene.createObject("Civil").addComponent<Civil>();
     rig.scene.activate(customer.gameObject());
-    rig.messages->GenerateMessage("Table 1", "a cola", "cola", &customer);
+    customer.myMessage = rig.messages->GenerateMessage("Table 1", "a cola", "cola", &customer.gameObject());
     rig.messages->GenerateMessage("Table 2", "a hotdog", "hotdog", nullptr);
     ASSERT_NE(customer.myMessage, nullptr);
     EXPECT_EQ(customer.myMessage->computerName, "Table 1");
+    EXPECT_EQ(customer.myMessage->customer, &customer.gameObject()) << "the entry names who ordered";
     customer.myMessage->LineOn();
     EXPECT_TRUE(customer.myMessage->line->activeSelf());
     EXPECT_FALSE(orders().front()->line->activeSelf()) << "only the customer's own entry";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DescTranslator.h"
+#include "desktop/DescTranslator.h"
 #include "core/PrefKeys.h"
 #include "desktop/BuyButton.h"
 #include "desktop/shop.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DescTranslator.h"
+#include "desktop/DescTranslator.h"
 #include "core/PrefKeys.h"
 #include "core/TxtTranslator.h"
 #include "desktop/BuyButton.h"

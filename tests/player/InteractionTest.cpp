@@ -20,7 +20,7 @@
 #include "tests/player/RayScene.h"
 #include "time/DoorSign.h"
 #include "time/FaderManager.h"
-#include "time/Hungry.h"
+#include "desktop/Hungry.h"
 #include "time/PlayerStats.h"
 #include "time/TimerManager.h"
 #include "time/switchLight.h"
@@ -53,7 +53,6 @@ StripperManager& club(RayScene& s, bool showRunning) {
     auto& manager = o.addComponent<StripperManager>();
     manager.stripTime = showRunning;
     s.scene().activate(o);
-    s.ray->strippedManager = &manager;
     return manager;
 }
 
@@ -383,11 +382,11 @@ TEST(InteractionRay, EatingFoodFromTheFridge) {
     portion.hungry = 25;
     portion.fridgeManager = &fridge;
     portion.myEnum = FoodEnum::Pizza;
-    s.ray->playerStats->hungry = 40;
+    s.scene().findComponent<PlayerStats>()->hungry = 40;
     s.aimAt(food);
     s.frames(1);
     s.press("hand");
-    EXPECT_FLOAT_EQ(s.ray->playerStats->hungry, 65);
+    EXPECT_FLOAT_EQ(s.scene().findComponent<PlayerStats>()->hungry, 65);
     EXPECT_EQ(fridge.pizzaCount, 1);
     EXPECT_FALSE(food.activeSelf());
     EXPECT_EQ(s.played("eat"), 1);
@@ -414,7 +413,6 @@ TEST(InteractionRay, TheFoodCounterStocksTheFridgeWhileItHasRoom) {
         for (int i = 0; i < 5; ++i)
             if (names[i] == c.food) count = counts[i];
         if (count) *count = c.count;
-        s.ray->fridgeManager = &fridge;
         GameObject& counter = thing(s, "buyfood");
         auto& offer = counter.addComponent<CheapItems>();
         offer._itemName = c.food;
@@ -443,11 +441,11 @@ TEST(InteractionRay, TheFoodCounterFeedsAHungryPlayer) {
         offer._itemName = "Pizza";
         offer._discountedPrice = 8;
         offer.hungryCounter = 30;
-        s.ray->playerStats->hungry = c.hungry;
+        s.scene().findComponent<PlayerStats>()->hungry = c.hungry;
         s.aimAt(counter);
         s.frames(1);
         s.press("eat");
-        EXPECT_FLOAT_EQ(s.ray->playerStats->hungry, c.eats ? c.hungry + 30 : c.hungry) << c.hungry << " " << c.money;
+        EXPECT_FLOAT_EQ(s.scene().findComponent<PlayerStats>()->hungry, c.eats ? c.hungry + 30 : c.hungry) << c.hungry << " " << c.money;
         EXPECT_FLOAT_EQ(s.money(), c.eats ? c.money - 8 : c.money);
         EXPECT_EQ(s.played("eat"), c.eats ? 1 : 0);
         if (c.hungry < 99 && !c.eats) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemTranslator.h"
+#include "player/ItemTranslator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"

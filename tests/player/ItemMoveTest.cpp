@@ -1,6 +1,7 @@
 // Saved items come back at their pose and switch on what they are: cooling, arcade games, poster pictures.
 #include <gtest/gtest.h>
 
+#include "core/SaveSequence.h"
 #include "desktop/Poster.h"
 #include "desktop/VideoManager.h"
 #include "equipment/ArcadeMachine.h"
@@ -96,6 +97,20 @@ TEST(ItemMove, ARestoredPosterShowsItsPictureAndOtherItemsIgnoreThePosterNumber)
 
     GameObject* plain = world.itemMove->SpawnSavedItem("poster", 1, 1.5f, 4.9f, 0, 180, 0, -1);
     EXPECT_EQ(plain->getComponent<Poster>()->frontPoster->material.texture, "poster1") << "-1: the template's own";
+}
+
+// The save slots reach the catalogue through the spawner hook the player fills: the same item, at
+// its saved pose, or nothing for an unknown identifier.
+TEST(ItemMove, TheSaveSlotsSpawnThroughTheHookThePlayerFills) {
+    RestoreWorld world;
+    const SaveSequence& saves = world.engine().service<SaveSequence>();
+    ASSERT_TRUE(saves.spawnItem);
+    GameObject* poster = saves.spawnItem("poster", 0, 1.5f, 4.9f, 0, 180, 0, 4);
+    ASSERT_NE(poster, nullptr);
+    EXPECT_EQ(poster->getComponent<ItemName>()->itemID, "poster");
+    EXPECT_NEAR(poster->transform().position().z, 4.9f, 1e-4);
+    EXPECT_EQ(poster->getComponent<Poster>()->posterNumber, 4);
+    EXPECT_EQ(saves.spawnItem("sofa1", 0, 0, 0, 0, 0, 0, -1), nullptr);
 }
 
 TEST(ItemMove, AnUnknownIdentifierRestoresNothingAndABoxForItUnpacksEmpty) {

@@ -2,7 +2,14 @@
 // limit, what a set-down item does under physics, its look afterwards, and throwing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "core/Layers.h"
+#include "desktop/Miner.h"
+#include "equipment/ArcadeMachine.h"
+#include "equipment/ArcadeNameSetter.h"
+#include "equipment/Cooler.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/MaterialColorDesigner.h"
@@ -160,6 +167,52 @@ TEST(Placement, SetDownKindsStayOrFall) {
         } else {
             EXPECT_LT(item.transform().position().y, 0.05f) << c.itemID << " did not fall to the floor";
         }
+    }
+}
+
+// A device is off while carried and on again once set down: the cooler cools, the miner may run,
+// the arcade machine counts as a ready seat.
+TEST(Placement, ADeviceIsOffWhileCarriedAndOnOnceSetDown) {
+    struct Case {
+        const char* itemID;
+        const char* surfaceTag;
+        Vec3 surfaceCentre, surfaceSize, spot;
+        std::function<bool(GameObject&)> on;
+    };
+    const Vec3 standCentre{0, 0.25f, -1.5f}, standSize{2, 0.5f, 2}, standSpot{0, 0.5f, -1.5f};
+    const Case cases[] = {
+        {"ac1", "wall", {0, 1.5f, -0.9f}, {3, 3, 0.2f}, {0, 1.5f, -1},
+         [](GameObject& o) {
+             auto* cooler = o.getComponentInChildren<Cooler>(true);
+             return cooler && cooler->isCooling;
+         }},
+        {"miner", "floor", standCentre, standSize, standSpot,
+         [](GameObject& o) {
+             auto* miner = o.getComponentInChildren<Miner>(true);
+             return miner && miner->minerIsReady;
+         }},
+        {"arcade3", "floor", standCentre, standSize, standSpot,
+         [](GameObject& o) {
+             auto* arcade = o.getComponent<ArcadeMachine>();
+             const auto& ready = ArcadeNameSetter::Instance->readyArcades;
+             return arcade && arcade->readyToUse && std::find(ready.begin(), ready.end(), arcade) != ready.end();
+         }},
+    };
+    for (const Case& c : cases) {
+        RayScene s;
+        GameObject& surface = s.box("Surface", c.surfaceTag, c.surfaceCentre, c.surfaceSize);
+        surface.addComponent<Wall>().wallFront = true;
+        GameObject& item = s.item(c.itemID, {0.8f, 0.6f, -2.2f});
+        // The miner's box model carries no miner yet: the test fits one, as a built miner would have.
+        if (std::string_view(c.itemID) == "miner") item.addComponent<Miner>();
+        s.seconds(0.7);
+        s.pickUp(item);
+        EXPECT_FALSE(c.on(item)) << c.itemID << " while carried";
+        s.placeOver(c.spot);
+        ASSERT_TRUE(s.ray->itemGreen) << c.itemID;
+        s.releasePut();
+        ASSERT_EQ(s.ray->_item, nullptr) << c.itemID << " was not set down";
+        EXPECT_TRUE(c.on(item)) << c.itemID << " once set down";
     }
 }
 

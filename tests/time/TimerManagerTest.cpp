@@ -8,6 +8,7 @@
 
 #include "core/PrefKeys.h"
 #include "desktop/DesktopComponents.h"
+#include "desktop/DesktopRules.h"
 #include "desktop/Mail.h"
 #include "desktop/MailManager.h"
 #include "tests/support/TestAssets.h"
@@ -160,6 +161,7 @@ protected:
 
     void SetUp() override {
         registerDesktopComponents(engine.registry());
+        registerDesktopRules(engine); // the mail reaches the inbox through the message port
         auto& managers = scene.createObject("Managers");
         clock = &scene.createObject("TimerManager", &managers).addComponent<TimerManager>();
         auto& inbox = scene.createObject("MailManager", &managers).addComponent<MailManager>();

@@ -1,4 +1,4 @@
-#include "core/ItemTranslator.h"
+#include "player/ItemTranslator.h"
 
 #include "player/ItemName.h"
 

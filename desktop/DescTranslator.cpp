@@ -1,4 +1,4 @@
-#include "core/DescTranslator.h"
+#include "desktop/DescTranslator.h"
 
 #include "desktop/BuyButton.h"
 #include "platform/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "time/Hungry.h"
+#include "desktop/Hungry.h"
 
 #include "desktop/FridgeManager.h"
 #include "platform/scene/TypeBuilder.h"
