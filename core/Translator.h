@@ -6,8 +6,10 @@
 
 namespace bl {
 
+class CurrentLanguage;
+
 // What the four translators share: the nine texts set on the scene object and the code last read.
-// Each frame a translator reads "language" and writes the matching text into its own target; on no
+// Each frame a translator reads "language" (once a frame for all of them) and writes the matching text into its own target; on no
 // match the target keeps what it shows. A change of language therefore shows in the next frame.
 class Translator : public Component {
 public:
@@ -39,6 +41,9 @@ protected:
         t.field("turkish", static_cast<std::string T::*>(&Translator::turkish));
         t.field("language", static_cast<std::string T::*>(&Translator::language));
     }
+
+private:
+    CurrentLanguage* current_ = nullptr; // the scene's, found on first use
 };
 
 } // namespace bl
