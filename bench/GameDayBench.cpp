@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/ui/Widget.h"
 #include "time/TimerManager.h"
 
 namespace bl {
@@ -69,6 +70,20 @@ void BM_ItemsAtRestOnTheFloor(benchmark::State& state) {
     for (auto _ : state) engine->step(kFrame);
 }
 BENCHMARK(BM_ItemsAtRestOnTheFloor)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Working out the interface's draw order on the game scene, as the window face does every frame.
+void BM_GameSceneDrawOrder(benchmark::State& state) {
+    auto engine = newGame();
+    Scene& scene = *engine->scene();
+    std::size_t widgets = 0;
+    for (auto _ : state) {
+        const auto order = Widget::drawOrder(scene);
+        widgets = order.size();
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["widgets"] = static_cast<double>(widgets);
+}
+BENCHMARK(BM_GameSceneDrawOrder)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 } // namespace bl
