@@ -9,8 +9,9 @@ namespace bl {
 class CurrentLanguage;
 
 // What the four translators share: the nine texts set on the scene object and the code last read.
-// Each frame a translator reads "language" (once a frame for all of them) and writes the matching text into its own target; on no
-// match the target keeps what it shows. A change of language therefore shows in the next frame.
+// Each frame a translator reads "language" (the scene reads it once a frame for all of them) and
+// writes the matching text into its own target; on no match the target keeps what it shows. A change
+// of language therefore shows in the next frame.
 class Translator : public Component {
 public:
     std::string english;
