@@ -1,5 +1,6 @@
 #include "core/Translator.h"
 
+#include "core/CurrentLanguage.h"
 #include "core/Language.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/TextCatalog.h"
@@ -7,12 +8,13 @@
 namespace bl {
 
 const std::string* Translator::currentText() {
-    language = Language::current(engine().prefs());
+    if (!current_) current_ = &CurrentLanguage::of(scene());
+    if (language != current_->code()) language = current_->code();
     if (!key.empty()) return Language::indexOf(language) ? engine().texts().find(key, language) : nullptr;
     // The order of the nine codes decides; the texts are listed in the scene in another order.
     const std::string* inOrder[Language::count] = {&english, &spanish, &portuguese, &russian, &german,
                                                    &chinese, &polish,  &french,     &turkish};
-    auto index = Language::indexOf(language);
+    auto index = current_->index();
     return index ? inOrder[*index] : nullptr;
 }
 

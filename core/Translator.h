@@ -6,10 +6,13 @@
 
 namespace bl {
 
+class CurrentLanguage;
+
 // What the four translators share: the nine texts set on the scene object, or the key of a text in the
-// text catalogue, and the code last read. Each frame a translator reads "language" and writes the
-// matching text into its own target; on no match the target keeps what it shows. A change of language
-// therefore shows in the next frame. A key, when set, wins over the nine fields.
+// text catalogue, and the code last read. Each frame a translator reads "language" (the scene reads it
+// once a frame for all of them) and writes the matching text into its own target; on no match the
+// target keeps what it shows. A change of language therefore shows in the next frame. A key, when set,
+// wins over the nine fields.
 class Translator : public Component {
 public:
     std::string english;
@@ -42,6 +45,9 @@ protected:
         t.field("key", static_cast<std::string T::*>(&Translator::key));
         t.field("language", static_cast<std::string T::*>(&Translator::language));
     }
+
+private:
+    CurrentLanguage* current_ = nullptr; // the scene's, found on first use
 };
 
 } // namespace bl

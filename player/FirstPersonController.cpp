@@ -98,7 +98,9 @@ void FirstPersonController::update() {
 
     adoptOutsideTurn();
     RotateTowardsCamera(dt);
-    CheckIfGrounded();
+    const bool still = standingStill() && m_stillFrames < kStillRecheckFrames;
+    m_stillFrames = still ? m_stillFrames + 1 : 0;
+    if (!still) CheckIfGrounded();
     CheckIfWall();
     SmoothInput(dt);
     SmoothSpeed(dt);
@@ -112,7 +114,10 @@ void FirstPersonController::update() {
     HandleCameraSway();
     HandleLanding();
     ApplyGravity(dt);
-    m_characterController->move(m_finalMoveVector * dt);
+    if (!still) {
+        m_characterController->move(m_finalMoveVector * dt);
+        m_lastMovedPosition = transform().position();
+    }
     m_previouslyGrounded = m_isGrounded;
     m_lastRotation = transform().rotation();
 }
@@ -127,6 +132,18 @@ void FirstPersonController::adoptOutsideTurn() {
     const Vec3 e = now.eulerAngles();
     transform().setRotation(Quat::euler(0, e.y, 0));
     m_cameraController->TurnTo(signedAngle(e.y), signedAngle(e.x));
+}
+
+// No input, on the ground, the last move went nowhere, nothing placed the body elsewhere since,
+// and what is left of the smoothed movement would carry it less than a hair this frame.
+bool FirstPersonController::standingStill() const {
+    const MovementInputData& in = *movementInputData;
+    if (in.HasInput() || in.m_jumpClicked) return false;
+    if (!m_isGrounded || !m_previouslyGrounded || !m_characterController->isGrounded()) return false;
+    if (Vec3::dot(m_characterController->velocity(), m_characterController->velocity()) > 1e-8f) return false;
+    if (transform().position() != m_lastMovedPosition) return false;
+    const Vec3 carry = m_smoothFinalMoveDir * m_finalSmoothCurrentSpeed;
+    return Vec3::dot(carry, carry) < 1e-10f;
 }
 
 void FirstPersonController::RotateTowardsCamera(float dt) {

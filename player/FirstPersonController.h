@@ -117,6 +117,7 @@ private:
     void ApplyGravity(float dt);
     Routine LandingRoutine();
     void adoptOutsideTurn();
+    bool standingStill() const;
 
     CharacterController* m_characterController = nullptr;
     CameraController* m_cameraController = nullptr;
@@ -125,6 +126,11 @@ private:
     RoutineId m_LandRoutine = 0;
     Quat m_lastRotation{};               // the body's rotation as this component last left it
     bool m_rotationKnown = false;
+    // Standing still: the ground probe and the capsule's move are skipped, and re-run only every
+    // kStillRecheckFrames frames in case something moved under or into the body.
+    static constexpr int kStillRecheckFrames = 10;
+    int m_stillFrames = 0;
+    Vec3 m_lastMovedPosition{};
 };
 
 } // namespace bl

@@ -25,6 +25,8 @@ namespace {
 constexpr float kMaxCastDistance = 10000.0f;
 // Bullet keeps contact points a little before surfaces meet; closer than this counts as touching.
 constexpr float kContactOffset = 0.01f;
+// How far resting bodies may sink into their supports before the solver pushes them out.
+constexpr float kRestingOverlap = 0.001f;
 // A cast that hits this close to its start began inside what it hit.
 constexpr float kStartDistance = 1e-4f;
 
@@ -246,6 +248,10 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s) : scene(s) {
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
         world.setGravity(btVector3(0, -9.81f, 0));
+        // Resting contacts settle a hair inside what they rest on. Pushed out to a zero gap, a part
+        // of a body (a compound's child) loses its contact whenever its exact bounds stop meeting
+        // the support's; it then falls freely for a step and the jolt keeps it from ever sleeping.
+        world.getSolverInfo().m_linearSlop = kRestingOverlap;
         // Static objects sleep and are updated only when they move (see syncPoses).
         world.setForceUpdateAllAabbs(false);
     }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/time/Routine.h"
 
@@ -24,6 +25,12 @@ public:                                                                      \
     std::string_view typeName() const override { return TypeName; }         \
     static const ::bl::TypeInfo& staticType();                               \
     static void describe(::bl::TypeBuilder<ClassName>& t);                   \
+    unsigned phases() const override {                                       \
+        using Hook = void (::bl::Component::*)();                            \
+        return (std::is_same_v<decltype(&ClassName::fixedUpdate), Hook> ? 0u : ::bl::Component::kFixedPhase) | \
+               (std::is_same_v<decltype(&ClassName::update), Hook> ? 0u : ::bl::Component::kUpdatePhase) |     \
+               (std::is_same_v<decltype(&ClassName::lateUpdate), Hook> ? 0u : ::bl::Component::kLatePhase);    \
+    }                                                                        \
                                                                              \
 private:
 
@@ -41,6 +48,12 @@ public:
     virtual ~Component() = default;
 
     virtual std::string_view typeName() const = 0;
+
+    // The per-frame hooks the class overrides, so that a frame walks only the components that
+    // have work in each phase. BL_COMPONENT works it out from the class; a class without it is
+    // walked in every phase.
+    static constexpr unsigned kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
+    virtual unsigned phases() const { return kFixedPhase | kUpdatePhase | kLatePhase; }
 
     virtual void awake() {}
     virtual void onEnable() {}

@@ -70,7 +70,7 @@ void Scene::refreshLive(Component& c) {
     GameObject& o = *c.owner_;
     auto objectLive = [&] { return o.live_ && o.activeInHierarchy_ && !c.destroyed_; };
     if (!objectLive()) {
-        if (c.live_) { c.live_ = false; c.onDisable(); }
+        if (c.live_) { setLive(c, false); c.onDisable(); }
         return;
     }
     if (!c.awoken_) {
@@ -79,14 +79,14 @@ void Scene::refreshLive(Component& c) {
         if (!objectLive()) return;
     }
     if (c.enabled_ && !c.live_) {
-        c.live_ = true;
+        setLive(c, true);
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             toStart_.push_back(&c);
         }
         c.onEnable();
     } else if (!c.enabled_ && c.live_) {
-        c.live_ = false;
+        setLive(c, false);
         c.onDisable();
     }
 }
@@ -149,7 +149,7 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::retire(Component& c) {
-    if (c.live_) { c.live_ = false; c.onDisable(); }
+    if (c.live_) { setLive(c, false); c.onDisable(); }
     if (c.awoken_) c.onDestroy();
     scheduler_.forget(c);
     if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
@@ -233,12 +233,43 @@ void Scene::forgetReferences(const std::vector<const void*>& gone) {
     }
 }
 
-template <class Fn> void Scene::eachComponent(Fn&& fn) {
-    // New components join the end of the list and are not visited this phase.
+void Scene::setLive(Component& c, bool on) {
+    c.live_ = on;
+    const unsigned hooks = c.phases();
+    for (unsigned i = 0; i < 3; ++i) {
+        if (!(hooks & (1u << i))) continue;
+        auto& list = hookLists_[i];
+        auto at = std::lower_bound(list.begin(), list.end(), c.sceneIndex_,
+                                   [](const Component* a, std::size_t index) { return a->sceneIndex_ < index; });
+        const bool present = at != list.end() && *at == &c;
+        if (on && !present) list.insert(at, &c);
+        else if (!on && present) list.erase(at);
+        else continue;
+        ++hookListsVersion_;
+    }
+}
+
+template <class Fn> void Scene::eachComponent(unsigned hook, Fn&& fn) {
+    // As over all components in scene order: ones added during the phase (at the end of the scene's
+    // list) are not visited; ones enabled or disabled by an earlier one are seen as they are now.
     const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && !c->destroyed_) fn(*c);
+    const auto& list = hookLists_[hook == Component::kFixedPhase ? 0 : hook == Component::kUpdatePhase ? 1 : 2];
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        Component* c = list[pos];
+        const std::size_t index = c->sceneIndex_;
+        if (index >= n) break;
+        const std::uint64_t version = hookListsVersion_;
+        if (c->live_ && c->started_ && !c->destroyed_) fn(*c);
+        if (version == hookListsVersion_) {
+            ++pos;
+        } else {
+            // The list changed under the walk: go on after this component's place.
+            pos = static_cast<std::size_t>(
+                std::upper_bound(list.begin(), list.end(), index,
+                                 [](std::size_t i, const Component* a) { return i < a->sceneIndex_; }) -
+                list.begin());
+        }
     }
 }
 
@@ -266,9 +297,11 @@ void Scene::step() {
     phase_ = Phase::Fixed;
     fixedAccumulator_ += time.deltaTime;
     const double frameDelta = time.deltaTime;
+    // The guard is against real-time hitches: a fast-forward takes all the steps its scaled time needs.
+    const double maxSteps = std::ceil(kMaxFixedSteps * std::max(1.0, time.timeScale));
     int steps = 0;
     while (time.fixedDeltaTime > 0 && fixedAccumulator_ >= time.fixedDeltaTime) {
-        if (++steps > kMaxFixedSteps) {
+        if (++steps > maxSteps) {
             // Too far behind: drop the backlog rather than spiral.
             fixedAccumulator_ = std::fmod(fixedAccumulator_, time.fixedDeltaTime);
             break;
@@ -277,7 +310,7 @@ void Scene::step() {
         time.inFixedStep = true;
         time.deltaTime = time.fixedDeltaTime;
         time.fixedTime += time.fixedDeltaTime;
-        eachComponent([](Component& c) { c.fixedUpdate(); });
+        eachComponent(Component::kFixedPhase, [](Component& c) { c.fixedUpdate(); });
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(time.fixedDeltaTime);
         time.inFixedStep = false;
         time.deltaTime = frameDelta;
@@ -285,7 +318,7 @@ void Scene::step() {
     }
 
     phase_ = Phase::Update;
-    eachComponent([](Component& c) { c.update(); });
+    eachComponent(Component::kUpdatePhase, [](Component& c) { c.update(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameStep(time.deltaTime);
     flushDestroyed();
 
@@ -294,7 +327,7 @@ void Scene::step() {
     flushDestroyed();
 
     phase_ = Phase::Late;
-    eachComponent([](Component& c) { c.lateUpdate(); });
+    eachComponent(Component::kLatePhase, [](Component& c) { c.lateUpdate(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateStep(time.deltaTime);
     flushDestroyed();
     phase_ = Phase::None;

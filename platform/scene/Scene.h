@@ -80,8 +80,11 @@ private:
     void flushDestroyed();
     void retire(Component& c);
     void forgetReferences(const std::vector<const void*>& gone);
-    template <class Fn> void eachComponent(Fn&& fn);
+    // Walks the live components of one per-frame hook (kFixedPhase, ...) in scene order.
+    template <class Fn> void eachComponent(unsigned hook, Fn&& fn);
+    void setLive(Component& c, bool on);
 
+    // Fixed steps one frame may take at time scale 1 (more in proportion when faster).
     static constexpr int kMaxFixedSteps = 8;
 
     Engine* engine_;
@@ -97,6 +100,9 @@ private:
     double fixedAccumulator_ = 0;
     std::uint64_t transformEpoch_ = 0;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    // Per hook (fixed, update, late): the live components whose class overrides it, by scene index.
+    std::vector<Component*> hookLists_[3];
+    std::uint64_t hookListsVersion_ = 0; // grows whenever a list changes
     std::size_t nullCount_ = 0;
     Phase phase_ = Phase::None;
     bool tearingDown_ = false;

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/CanvasSet.h"
 
 namespace bl {
 
@@ -15,9 +16,18 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("targetCamera", &Canvas::targetCamera);
 }
 
-void Canvas::onEnable() { scene().touchTransforms(); }
-void Canvas::onDisable() { scene().touchTransforms(); }
-void Canvas::onDestroy() { scene().touchTransforms(); }
+void Canvas::onEnable() {
+    scene().touchTransforms();
+    CanvasSet::of(scene()).changed();
+}
+void Canvas::onDisable() {
+    scene().touchTransforms();
+    CanvasSet::of(scene()).changed();
+}
+void Canvas::onDestroy() {
+    scene().touchTransforms();
+    CanvasSet::of(scene()).changed();
+}
 
 bool Canvas::shown() const {
     if (!enabled()) return false;

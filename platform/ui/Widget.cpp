@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -158,10 +159,8 @@ std::optional<Widget::Rect> Widget::clipRect() const {
 
 std::vector<Widget*> Widget::drawOrder(Scene& scene) {
     std::vector<Canvas*> roots;
-    for (const auto& o : scene.objects())
-        for (const auto& c : o->components())
-            if (WidgetKinds::isCanvas(*c) && c->isActiveAndEnabled() && !hasCanvasAbove(*o))
-                roots.push_back(static_cast<Canvas*>(c.get()));
+    for (Canvas* c : CanvasSet::of(scene).canvases(scene))
+        if (c->isActiveAndEnabled() && !hasCanvasAbove(c->gameObject())) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<Widget*> out;
     WidgetKinds kinds;

@@ -53,6 +53,28 @@ void Holder::describe(TypeBuilder<Holder>& t) {
     t.field("objects", &Holder::objects);
 }
 
+// Hears only the late step.
+class LateOnly : public Component {
+    BL_COMPONENT(LateOnly)
+public:
+    std::vector<std::string>* journal = nullptr;
+    void lateUpdate() override { journal->push_back("lateOnly.late"); }
+};
+BL_DEFINE_TYPE(LateOnly)
+void LateOnly::describe(TypeBuilder<LateOnly>&) {}
+
+// A base without a class name of its own whose per-frame step the named class below inherits.
+class Stepper : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void update() override { journal->push_back("stepper.update"); }
+};
+class NamedStepper : public Stepper {
+    BL_COMPONENT(NamedStepper)
+};
+BL_DEFINE_TYPE(NamedStepper)
+void NamedStepper::describe(TypeBuilder<NamedStepper>&) {}
+
 struct LifecycleTest : ::testing::Test {
     std::vector<std::string> journal; // outlives the engine: teardown hooks still write to it
     Engine engine{EngineConfig{}};
@@ -259,6 +281,107 @@ TEST_F(LifecycleTest, FindingByPathNameAndTag) {
     panel.setActive(false);
     EXPECT_EQ(scene.find("Canvas/Panel/Clock"), nullptr); // finds active objects only
     EXPECT_EQ(root.findChild("Panel/Clock"), &label);      // a child lookup sees inactive ones
+}
+
+TEST_F(LifecycleTest, EachPhaseRunsTheHooksClassesOverrideInSceneOrder) {
+    engine.time().fixedDeltaTime = 0.02;
+    make("a");
+    auto& lateObject = scene.createObject("lateOnly");
+    lateObject.addComponent<LateOnly>().journal = &journal;
+    scene.activate(lateObject);
+    auto& stepObject = scene.createObject("stepper");
+    stepObject.addComponent<NamedStepper>().journal = &journal;
+    scene.activate(stepObject);
+    make("b");
+    take();
+    frame(0.02);
+    EXPECT_EQ(take(), (Lines{"a.start", "b.start", "a.fixed", "b.fixed", "a.update", "stepper.update", "b.update",
+                             "a.late", "lateOnly.late", "b.late"}));
+    lateObject.getComponent<LateOnly>()->setEnabled(false);
+    frame(0.005);
+    EXPECT_EQ(take(), (Lines{"a.update", "stepper.update", "b.update", "a.late", "b.late"}));
+    lateObject.getComponent<LateOnly>()->setEnabled(true);
+    frame(0.005);
+    EXPECT_EQ(take(), (Lines{"a.update", "stepper.update", "b.update", "a.late", "lateOnly.late", "b.late"}));
+}
+
+TEST_F(LifecycleTest, EnablingMidPhaseRunsALaterComponentAtOnceAndAnEarlierOneNextFrame) {
+    auto& a = make("a");
+    auto& b = make("b");
+    auto& c = make("c");
+    frame();
+    a.setEnabled(false);
+    c.setEnabled(false);
+    take();
+    // b switches both back on during its update: c comes after it, a before it.
+    b.onUpdate = [&](Probe&) {
+        a.setEnabled(true);
+        c.setEnabled(true);
+    };
+    frame();
+    EXPECT_EQ(take(), (Lines{"b.update", "a.enable", "c.enable", "c.update", "a.late", "b.late", "c.late"}));
+    b.onUpdate = nullptr;
+    frame();
+    EXPECT_EQ(take(), (Lines{"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+}
+
+TEST_F(LifecycleTest, SceneOrderSurvivesManyRemovalsAndLaterAdditions) {
+    // Enough removals that the scene compacts its list of components.
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 120; ++i) probes.push_back(&make("p" + std::to_string(i)));
+    frame();
+    for (int i = 0; i < 120; ++i)
+        if (i % 4 != 0) scene.destroy(probes[static_cast<std::size_t>(i)]->gameObject());
+    make("new");
+    probes[8]->setEnabled(false);
+    probes[8]->setEnabled(true); // back in the lists, in its old place
+    frame();
+    take();
+    frame();
+    Lines expected;
+    for (int i = 0; i < 120; i += 4) expected.push_back("p" + std::to_string(i) + ".update");
+    expected.push_back("new.update");
+    Lines updates;
+    for (const auto& line : take())
+        if (line.ends_with(".update")) updates.push_back(line);
+    EXPECT_EQ(updates, expected);
+}
+
+TEST_F(LifecycleTest, FastForwardTakesEveryFixedStepItsScaledTimeNeeds) {
+    struct Case {
+        double timeScale;
+        double frameTime;
+    };
+    for (const Case& k : {Case{10, 1.0 / 60}, Case{25, 1.0 / 60}, Case{4, 1.0 / 30}, Case{1, 1.0 / 60}}) {
+        SCOPED_TRACE("time scale " + std::to_string(k.timeScale));
+        std::vector<std::string> lines; // outlives the engine
+        Engine fast{EngineConfig{}};
+        Scene& s = fast.emptyScene();
+        fast.time().fixedDeltaTime = 0.02;
+        fast.time().timeScale = k.timeScale;
+        auto& o = s.createObject("a");
+        auto& p = o.addComponent<Probe>();
+        p.journal = &lines;
+        p.label = "a";
+        s.activate(o);
+        for (int i = 0; i < 300; ++i) fast.step(k.frameTime);
+        const auto steps = std::count(lines.begin(), lines.end(), "a.fixed");
+        const double simulated = fast.time().time;
+        EXPECT_NEAR(static_cast<double>(steps), simulated / 0.02, 1.5); // rounding may leave one in the accumulator
+        EXPECT_NEAR(fast.time().fixedTime, simulated, 0.03);
+    }
+}
+
+TEST_F(LifecycleTest, ARealTimeHitchStillDropsTheBacklog) {
+    engine.time().fixedDeltaTime = 0.02;
+    make("a");
+    take();
+    frame(2.0); // a hundred steps due at time scale 1
+    auto lines = take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixed"), 8);
+    frame(0.02);
+    lines = take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixed"), 1);
 }
 
 } // namespace

@@ -577,5 +577,57 @@ TEST_F(PhysicsTest, SceneFilesCanSetColliderAndBodyFieldsByName) {
     EXPECT_EQ(o.transform().position(), (Vec3{0, 0, 5}));
 }
 
+// A cafe's thin floor and a computer case set down on it, stepped as the game steps (50 Hz physics,
+// 60 Hz frames).
+TEST_F(PhysicsTest, ItemRestingOnAThinFloorFallsAsleepStaysAsleepAndWakesWhenHit) {
+    engine.time().fixedDeltaTime = 0.02;
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
+    };
+    auto& ground = object("Floor", {0, 0, 0});
+    auto& slab = ground.addComponent<BoxCollider>();
+    slab.setSize({12, 0.2f, 10});
+    slab.setCenter({0, -0.1f, 0});
+    scene.activate(ground);
+    auto& item = object("Case", {1, 0.01f, 1});
+    auto& part = item.addComponent<BoxCollider>();
+    part.setSize({0.21f, 0.44f, 0.43f});
+    part.setCenter({0, 0.22f, 0});
+    auto& rb = item.addComponent<Rigidbody>();
+    rb.setMass(1.5f);
+    scene.activate(item);
+
+    int frames = 0;
+    while (!rb.isSleeping() && frames < 60 * 5) {
+        step(1);
+        ++frames;
+    }
+    ASSERT_TRUE(rb.isSleeping()) << "still awake after " << frames << " frames";
+    const float rest = y(item);
+    EXPECT_NEAR(rest, 0, 0.005f);
+    for (int i = 0; i < 60 * 20; ++i) {
+        step(1);
+        ASSERT_TRUE(rb.isSleeping()) << "woke " << i << " frames after falling asleep";
+        ASSERT_EQ(rb.velocity(), Vec3{});
+    }
+    EXPECT_EQ(y(item), rest);
+
+    // A box dropped on it wakes it, and both come to rest, the box on top.
+    auto& load = body("Load", {1, 1.2f, 1}, {0.2f, 0.2f, 0.2f});
+    step(30);
+    EXPECT_FALSE(rb.isSleeping());
+    step(60 * 5);
+    EXPECT_NEAR(y(load), 0.54f, 0.01f);
+    EXPECT_NEAR(y(item), rest, 0.005f);
+
+    // Pushed from the side, it slides.
+    step(60 * 5);
+    ASSERT_TRUE(rb.isSleeping());
+    auto& ball = body("Ball", {-1, 0.2f, 1}, {0.2f, 0.2f, 0.2f});
+    ball.getComponent<Rigidbody>()->setVelocity({6, 0, 0});
+    step(60);
+    EXPECT_GT(item.transform().position().x, 1.01f);
+}
+
 } // namespace
 } // namespace bl

@@ -554,6 +554,27 @@ TEST_F(UiWidgets, DrawOrderTakesCanvasesBySortOrder) {
     EXPECT_EQ(names(bl::Widget::drawOrder(scene)).front(), "Overlay:Image");
 }
 
+TEST_F(UiWidgets, DrawOrderSeesCanvasesComeAndGoBetweenCalls) {
+    widget<bl::Panel>("Back");
+    goLive();
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Back:Panel"}));
+    // A canvas that arrives after a draw, one that is switched on later, one re-parented under another.
+    auto& popupObject = scene.createObject("Popup");
+    popupObject.addComponent<bl::Canvas>().sortOrder = 2;
+    widget<bl::Label>("Note", &popupObject);
+    scene.activate(popupObject);
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Back:Panel", "Note:Label"}));
+    popupObject.getComponent<bl::Canvas>()->setEnabled(false);
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Back:Panel"}));
+    popupObject.getComponent<bl::Canvas>()->setEnabled(true);
+    popupObject.setActive(false);
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Back:Panel"}));
+    popupObject.setActive(true);
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Back:Panel", "Note:Label"}));
+    scene.destroy(popupObject);
+    EXPECT_EQ(names(bl::Widget::drawOrder(scene)), (std::vector<std::string>{"Back:Panel"}));
+}
+
 TEST_F(UiWidgets, RectsFollowAnchorsSizeAndOffset) {
     canvas.referenceWidth = 1000;
     canvas.referenceHeight = 500;

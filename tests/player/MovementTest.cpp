@@ -294,5 +294,33 @@ TEST(FirstPersonController, AScriptedTurnOfTheBodyBecomesTheView) {
     EXPECT_NEAR(look.z, -std::sqrt(0.5f), 1e-4);
 }
 
+TEST(FirstPersonController, AStillPlayerNoticesItsFloorDroppingAwayAndWalksOffAtOnce) {
+    Engine engine{EngineConfig{}};
+    Scene& scene = engine.emptyScene();
+    auto& floor = addFloor(scene);
+    PlayerRig p = buildPlayer(scene, {0, 0, 0});
+    stepFor(engine, 2);
+    const Vec3 rest = p.position();
+    EXPECT_NEAR(rest.y, 0, 0.02);
+    stepFor(engine, 2);
+    EXPECT_EQ(p.position(), rest) << "standing still stays put";
+    EXPECT_TRUE(p.motor->m_isGrounded);
+
+    // The floor sinks a unit (a lift going down): the player falls after it and lands.
+    floor.transform().setPosition(floor.transform().position() + Vec3{0, -1, 0});
+    stepFor(engine, 0.5);
+    EXPECT_LT(p.position().y, rest.y - 0.2f);
+    stepFor(engine, 1.5);
+    EXPECT_NEAR(p.position().y, -1, 0.02);
+    EXPECT_TRUE(p.motor->m_isGrounded);
+
+    // Pushing the stick after standing still moves it in the same time as from a fresh start.
+    stepFor(engine, 2);
+    const Vec3 before = p.position();
+    setStick(engine, 0, 1);
+    stepFor(engine, 0.5);
+    EXPECT_GT(flatDistance(p.position(), before), 0.4f);
+}
+
 } // namespace
 } // namespace bl::test

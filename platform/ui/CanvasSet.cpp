@@ -1,0 +1,29 @@
+#include "platform/ui/CanvasSet.h"
+
+#include <memory>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+
+namespace bl {
+
+CanvasSet& CanvasSet::of(Scene& scene) {
+    if (auto* s = scene.system<CanvasSet>()) return *s;
+    auto s = std::make_unique<CanvasSet>();
+    CanvasSet& ref = *s;
+    scene.addSystem(std::move(s));
+    return ref;
+}
+
+const std::vector<Canvas*>& CanvasSet::canvases(const Scene& scene) {
+    if (!dirty_) return live_;
+    dirty_ = false;
+    live_.clear();
+    for (const auto& o : scene.objects())
+        for (const auto& c : o->components())
+            if (c->typeInfo() == &Canvas::staticType() && c->isActiveAndEnabled())
+                live_.push_back(static_cast<Canvas*>(c.get()));
+    return live_;
+}
+
+} // namespace bl
