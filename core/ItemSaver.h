@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,12 +15,12 @@ class ItemSaver : public Component {
     BL_COMPONENT(ItemSaver)
 public:
     bool itemSaved = false; // the slot holds an item
-    GameObject* item = nullptr;
+    Ref<GameObject> item;
     std::string itemID;
     float itemPosX = 0, itemPosY = 0, itemPosZ = 0;
     float itemRotX = 0, itemRotY = 0, itemRotZ = 0;
     int posterCount = 0;
-    ItemMove* itemMove = nullptr;
+    Ref<ItemMove> itemMove;
 
     // Fills the slot with an item (a slot handed out by ItemSaverManager).
     void Hold(GameObject* object, std::string id);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -16,7 +17,7 @@ public:
     float payedPrice = 0;    // what the visit costs so far
     float happynies = 0;
     float sitTimer = 0;      // seconds of session left
-    Message* myMessage = nullptr; // the order message of the current order
+    Ref<Message> myMessage; // the order message of the current order
 
     // The ordered food landed on the customer's seat.
     void OrderDelivered(std::string itemName, float price);

@@ -75,7 +75,7 @@ using TC = TableController;
 // recognised by its own volume instead.
 struct Slot {
     const char* group;
-    ItemName* TC::*part;
+    Ref<ItemName> TC::*part;
     std::string TC::*name;
 };
 constexpr Slot kTouchSlots[] = {
@@ -109,19 +109,19 @@ float starsOf(const ItemName* part) { return part ? part->starPoint : 0.0f; }
 } // namespace
 
 bool TableController::loading() const {
-    const SaveManager* s = saveManager ? saveManager : SaveManager::Instance;
+    const SaveManager* s = saveManager ? saveManager.get() : SaveManager::Instance;
     return s && s->loadPermit;
 }
 
 bool TableController::tableInUse() const {
-    const ItemName* own = itemName ? itemName : table;
+    const ItemName* own = itemName ? itemName.get() : table.get();
     return own && (own->moveable || own->taked);
 }
 
 // --- Appearing, creation and disappearing -------------------------------------------------------------
 
 void TableController::takeOwnIdentity() {
-    table = itemName ? itemName : getComponent<ItemName>();
+    table = itemName ? itemName.get() : getComponent<ItemName>();
     tableName = table ? table->itemName : std::string{};
     if (helperCanvas && helperCanvas->nameTxt) helperCanvas->nameTxt->text = computerName;
 }
@@ -229,7 +229,7 @@ void TableController::fixedUpdate() {
         std::erase_if(leaving_, [&](const Leaving& x) { return x.item == l.item; });
         partLeft(l.group, l.name);
     }
-    const std::vector<ItemName*> touching = touching_; // a delivered food leaves the list
+    const std::vector<Ref<ItemName>> touching = touching_; // a delivered food leaves the list
     for (ItemName* item : touching) {
         if (!item || !item->moveable2) continue;
         recognisePart(*item);

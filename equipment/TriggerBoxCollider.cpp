@@ -40,7 +40,7 @@ void TriggerBoxCollider::fixedUpdate() {
     // The layer only matters to physics queries, so it is put right before the next physics step.
     const int layer = gameObject().layer();
     if (layer == Layers::Default || layer == Layers::Chair) gameObject().setLayer(Layers::ComputerCantSee);
-    const std::vector<ItemName*> inside = inside_;
+    const std::vector<Ref<ItemName>> inside = inside_;
     for (ItemName* chair : inside)
         if (chair && chair->moveable2) take(*chair);
 }

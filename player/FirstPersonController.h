@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
@@ -65,8 +66,8 @@ public:
     float smoothInputMagnitudeSpeed = 5;
     bool experimental = false; // scale the movement by the smoothed input's length
 
-    MovementInputData* movementInputData = nullptr;
-    HeadBobData* headBobData = nullptr;
+    Ref<MovementInputData> movementInputData;
+    Ref<HeadBobData> headBobData;
 
     // State.
     Vec2 m_smoothInputVector;

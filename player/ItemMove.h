@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -22,7 +23,7 @@ public:
 
     const Template* smokeFx = nullptr; // the puff left where a box unpacks
     bool itemMoved = false;            // the player has an item or a box in the hands
-    PlayerRaycast* playerRay = nullptr;
+    Ref<PlayerRaycast> playerRay;
     const Template* savedSpawnItem = nullptr; // the template chosen by the last restore
 
     // One template per catalogue identifier, in catalogue order.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/LifeToken.h"
 #include "platform/time/Routine.h"
 
 namespace bl {
@@ -38,7 +39,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component();
 
     virtual std::string_view typeName() const = 0;
 
@@ -68,6 +69,8 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Watched by Refs to this component; it expires when the component is freed.
+    const LifeToken& lifeToken() const { return life_; }
 
     // Delayed calls: `method` must be one of the operations the class lists.
     void invoke(std::string_view method, double delay);
@@ -86,6 +89,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    LifeToken life_;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

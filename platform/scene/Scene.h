@@ -24,7 +24,7 @@ class Engine;
 //   5. late        lateUpdate(), then the systems' late step
 // Objects created during a phase are woken at once but take part only from the next frame; objects
 // destroyed during a phase are skipped for the rest of it and removed when it ends. When something is
-// removed, every reference field (as the classes list them) that pointed at it reads null from then on.
+// removed, every Ref to it reads null from then on.
 class Scene {
 public:
     Scene(Engine& engine, int number, std::string name);
@@ -79,7 +79,6 @@ private:
     void setHierarchyActive(GameObject& o, bool parentActive);
     void flushDestroyed();
     void retire(Component& c);
-    void forgetReferences(const std::vector<const void*>& gone);
     template <class Fn> void eachComponent(Fn&& fn);
 
     static constexpr int kMaxFixedSteps = 8;
