@@ -197,6 +197,7 @@ void TableController::onCollisionEnter(const Collision& collision) {
     if (collision.otherTag != "obj" || !collision.other) return;
     ItemName* item = collision.other->getComponent<ItemName>();
     if (!item) return;
+    dropExpired(touching_);
     if (std::find(touching_.begin(), touching_.end(), item) == touching_.end()) touching_.push_back(item);
     std::erase_if(leaving_, [item](const Leaving& l) { return l.item == item; });
     // Only what the player has just set down counts, or what settles while a saved game loads: an

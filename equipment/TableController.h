@@ -78,7 +78,7 @@ private:
     // contact for a step when something else lands on the table; it is forgotten only when the touch
     // stays broken for leaveGrace seconds.
     struct Leaving {
-        const ItemName* item; // compared, never read
+        Ref<const ItemName> item; // compared, never read
         std::string group, name;
         double since;
     };

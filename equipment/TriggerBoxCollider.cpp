@@ -56,6 +56,7 @@ void TriggerBoxCollider::take(ItemName& chair) {
 void TriggerBoxCollider::onTriggerEnter(Collider& other) {
     ItemName* chair = chairOf(other);
     if (!chair) return;
+    dropExpired(inside_);
     if (std::find(inside_.begin(), inside_.end(), chair) == inside_.end()) inside_.push_back(chair);
     take(*chair);
 }

@@ -47,7 +47,7 @@ public:
 private:
     void apply();
 
-    Transform* m_pitchTranform = nullptr;
+    Ref<Transform> m_pitchTranform;
 };
 
 } // namespace bl

@@ -119,9 +119,9 @@ private:
     Routine LandingRoutine();
     void adoptOutsideTurn();
 
-    CharacterController* m_characterController = nullptr;
-    CameraController* m_cameraController = nullptr;
-    Transform* m_yawTransform = nullptr; // the view object
+    Ref<CharacterController> m_characterController;
+    Ref<CameraController> m_cameraController;
+    Ref<Transform> m_yawTransform; // the view object
     HeadBob m_headBob;
     RoutineId m_LandRoutine = 0;
     Quat m_lastRotation{};               // the body's rotation as this component last left it

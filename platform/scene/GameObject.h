@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ private:
     bool activeInHierarchy_ = true;
     bool live_ = false; // the scene has activated it (components wake on activation)
     bool destroyed_ = false;
+    std::uint64_t serial_ = 0; // creation order in the scene: objects() is sorted by it
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

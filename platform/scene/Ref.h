@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace bl {
 
@@ -22,6 +23,13 @@ public:
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
     Ref(const Ref<U>& other) noexcept : ptr_(other.ptr_), life_(other.life_) {}
 
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref& operator=(const Ref<U>& other) noexcept {
+        ptr_ = other.ptr_;
+        life_ = other.life_;
+        return *this;
+    }
     Ref& operator=(T* p) {
         reset(p);
         return *this;
@@ -56,5 +64,10 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<const bool> life_;
 };
+
+// Drops the entries of a list whose targets are gone, for code that counts or indexes the list.
+template <class T> void dropExpired(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
 
 } // namespace bl

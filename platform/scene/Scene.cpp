@@ -32,6 +32,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    o.serial_ = nextSerial_++;
     if (parent) {
         o.transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o.transform_);
@@ -186,7 +187,15 @@ void Scene::flushDestroyed() {
         }
     }
     // Refs to what went read null as it is freed (its life token expires): nothing walks them.
-    if (!dead.empty()) {
+    if (!dead.empty() && dead.size() <= 8) {
+        // A few objects: each found by its serial (objects_ is in creation order), so the cost does
+        // not grow with the scene beyond the vector's shift.
+        for (GameObject* d : dead) {
+            auto at = std::lower_bound(objects_.begin(), objects_.end(), d->serial_,
+                                       [](const std::unique_ptr<GameObject>& o, std::uint64_t s) { return o->serial_ < s; });
+            if (at != objects_.end() && at->get() == d) objects_.erase(at);
+        }
+    } else if (!dead.empty()) {
         std::sort(dead.begin(), dead.end());
         std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
             return std::binary_search(dead.begin(), dead.end(), o.get());

@@ -97,6 +97,7 @@ private:
     std::uint64_t transformEpoch_ = 0;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::size_t nullCount_ = 0;
+    std::uint64_t nextSerial_ = 0;
     Phase phase_ = Phase::None;
     bool tearingDown_ = false;
 
