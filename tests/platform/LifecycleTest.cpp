@@ -246,9 +246,10 @@ TEST_F(LifecycleTest, ReferencesToDestroyedThingsReadNull) {
     EXPECT_EQ(h.objects[2], nullptr);
     // Read as a listed field (by the scenario driver and the state digest) the list holds the live ones.
     EXPECT_EQ(Holder::staticType().field("objects")->get(h), Value(ValueList{Value(&a.gameObject())}));
+    GameObject& aObject = a.gameObject();
     scene.destroy(a); // the component alone
     EXPECT_EQ(h.probe, nullptr);
-    EXPECT_EQ(h.objects[0], &a.gameObject()); // its object lives on
+    EXPECT_EQ(h.objects[0], &aObject); // its object lives on
 }
 
 TEST_F(LifecycleTest, FindingByPathNameAndTag) {
