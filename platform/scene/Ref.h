@@ -53,6 +53,8 @@ public:
     T* get() const noexcept { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
     operator T*() const noexcept { return get(); }
     T* operator->() const noexcept { return get(); }
+    // Set to a target that has since been destroyed (a Ref never set, or set to null, is not).
+    bool expired() const noexcept { return ptr_ && life_.expired(); }
     T& operator*() const noexcept { return *get(); }
 
     friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.get() == b.get(); }

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/EventBinding.h"
 #include "tests/platform/LoaderTestComponents.h"
 
 namespace bl {
@@ -22,9 +23,13 @@ class Spot : public Component {
     BL_COMPONENT(Spot)
 public:
     int id = 0;
+    void Bump() { ++id; }
 };
 BL_DEFINE_TYPE(Spot)
-void Spot::describe(TypeBuilder<Spot>& t) { t.field("id", &Spot::id); }
+void Spot::describe(TypeBuilder<Spot>& t) {
+    t.field("id", &Spot::id);
+    t.operation("Bump", &Spot::Bump);
+}
 
 // Runs a hook in its frame step.
 class Hook : public Component {
@@ -199,6 +204,23 @@ TEST_F(RefTest, ReferenceFieldsReadAndWriteThroughTheFieldTableAsPointers) {
     EXPECT_NE(type.field("peer")->set(probe, Value(&a)), "");
     scene.destroy(a);
     EXPECT_EQ(type.field("target")->get(probe), Value(static_cast<GameObject*>(nullptr)));
+}
+
+// A widget's event binding whose target went says so instead of calling into freed memory.
+TEST_F(RefTest, AnEventBindingToADestroyedTargetFailsWithoutCalling) {
+    GameObject& o = make("o");
+    EventBinding binding;
+    binding.target = o.getComponent<Spot>();
+    binding.method = "Bump";
+    EXPECT_EQ(binding.fire(), "");
+    EXPECT_EQ(o.getComponent<Spot>()->id, 1);
+    EXPECT_FALSE(binding.target.expired());
+    scene.destroy(o);
+    EXPECT_TRUE(binding.target.expired());
+    EXPECT_EQ(binding.fire(), "binding to Bump: the target was destroyed");
+    binding.target = nullptr;
+    EXPECT_FALSE(binding.target.expired());
+    EXPECT_EQ(binding.fire(), "binding to Bump has no target");
 }
 
 TEST(RefStorage, AnIncompleteTypeCanBeHeldCopiedAndCompared) {
