@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class Label;
 class CafeName : public Component {
     BL_COMPONENT(CafeName)
 public:
-    Label* cafeTxt = nullptr;
+    Ref<Label> cafeTxt;
 
     void awake() override;
 };

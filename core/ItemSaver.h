@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ class ItemSaver : public Component {
     BL_COMPONENT(ItemSaver)
 public:
     bool itemSaved = false; // the slot holds an item
-    GameObject* item = nullptr;
+    Ref<GameObject> item;
     std::string itemID;
     float itemPosX = 0, itemPosY = 0, itemPosZ = 0;
     float itemRotX = 0, itemRotY = 0, itemRotZ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -16,7 +17,7 @@ class ItemSaverManager : public Component {
 public:
     static inline ItemSaverManager* Instance = nullptr;
 
-    std::vector<ItemSaver*> itemSavers;
+    std::vector<Ref<ItemSaver>> itemSavers;
     int saveItemCount = 0; // how many slots have been handed out
 
     // The next slot, now holding `object`; null once every slot has been handed out.

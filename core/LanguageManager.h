@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
@@ -16,18 +17,18 @@ class GameObject;
 class LanguageManager : public Component {
     BL_COMPONENT(LanguageManager)
 public:
-    Button* englishBtn = nullptr;
-    Button* chineseBtn = nullptr;
-    Button* russianBtn = nullptr;
-    Button* germanBtn = nullptr;
-    Button* spanishBtn = nullptr;
-    Button* portugueseBtn = nullptr;
-    Button* polishBtn = nullptr;
-    Button* frenchBtn = nullptr;
-    Button* turkishBtn = nullptr;
-    GameObject* languagePanel = nullptr;
+    Ref<Button> englishBtn;
+    Ref<Button> chineseBtn;
+    Ref<Button> russianBtn;
+    Ref<Button> germanBtn;
+    Ref<Button> spanishBtn;
+    Ref<Button> portugueseBtn;
+    Ref<Button> polishBtn;
+    Ref<Button> frenchBtn;
+    Ref<Button> turkishBtn;
+    Ref<GameObject> languagePanel;
     std::string languageName;
-    AudioSource* mySource = nullptr;
+    Ref<AudioSource> mySource;
     AudioClip buttonClick;
 
     // Reads the stored language; on a first run writes "english".

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class Label;
 class MoneyTxt : public Component {
     BL_COMPONENT(MoneyTxt)
 public:
-    Label* txt = nullptr;
+    Ref<Label> txt;
 
     void update() override;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ class SaveManager : public Component {
 public:
     static inline SaveManager* Instance = nullptr;
 
-    GameObject* myPoster = nullptr; // hidden when a saved game is continued
+    Ref<GameObject> myPoster; // hidden when a saved game is continued
     bool loadPermit = true;
 
     // One second after creation: a continued game loads, a new one closes the permit at once.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "core/Translator.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class Label;
 class TxtTranslator : public Translator {
     BL_COMPONENT(TxtTranslator)
 public:
-    Label* txt = nullptr;
+    Ref<Label> txt;
 
     void update() override;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "core/Translator.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class RichLabel;
 class TxtTranslatorRichLabel : public Translator {
     BL_COMPONENT(TxtTranslatorRichLabel)
 public:
-    RichLabel* txt = nullptr;
+    Ref<RichLabel> txt;
 
     void update() override;
 };

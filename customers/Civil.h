@@ -2,6 +2,8 @@
 #include <string>
 
 #include "equipment/SeatedCustomer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace bl {
 
@@ -16,7 +18,7 @@ public:
     float payedPrice = 0;    // what the visit costs so far
     float happynies = 0;
     float sitTimer = 0;      // seconds of session left
-    Message* myMessage = nullptr; // the order message of the current order
+    Ref<Message> myMessage; // the order message of the current order
 
     float sessionLeft() const override { return sitTimer; }
     // The ordered food landed on the customer's seat.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,9 +15,9 @@ class OrderTaker : public Component {
 public:
     static inline OrderTaker* Instance = nullptr;
 
-    Animator* anim = nullptr; // trigger "ordertaker" plays the pop-up
-    Label* desktopNameTxt = nullptr;
-    Label* deliveredPriceTxt = nullptr;
+    Ref<Animator> anim; // trigger "ordertaker" plays the pop-up
+    Ref<Label> desktopNameTxt;
+    Ref<Label> deliveredPriceTxt;
 
     void GenerateOrderTaker(std::string seatName, float price);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -17,10 +18,10 @@ class Slider;
 class BuyButton : public Component {
     BL_COMPONENT(BuyButton)
 public:
-    AudioSource* uiSoung = nullptr; // the card's hover and click sounds, off while an order runs
-    Slider* slider = nullptr;        // delivery progress 0..100
-    Label* sliderValueTxt = nullptr;
-    Button* button = nullptr;
+    Ref<AudioSource> uiSoung; // the card's hover and click sounds, off while an order runs
+    Ref<Slider> slider;        // delivery progress 0..100
+    Ref<Label> sliderValueTxt;
+    Ref<Button> button;
     int orderSpeed = 0; // progress units per second
     std::string itemID;
     int value = 0; // price
@@ -28,14 +29,14 @@ public:
     std::string productName;
     std::string decription;
     float starValue = 0;
-    Label* txt_ProductName = nullptr;
-    Label* txt_description = nullptr;
-    Label* txt_value = nullptr;
-    Image* star1 = nullptr;
-    Image* star2 = nullptr;
-    Image* star3 = nullptr;
-    Image* star4 = nullptr;
-    Image* star5 = nullptr;
+    Ref<Label> txt_ProductName;
+    Ref<Label> txt_description;
+    Ref<Label> txt_value;
+    Ref<Image> star1;
+    Ref<Image> star2;
+    Ref<Image> star3;
+    Ref<Image> star4;
+    Ref<Image> star5;
     std::string starEmpty, starFull, starHalf; // picture names
     bool isPosterButton = false;
     int posterCount = 0; // the poster picture being ordered; 0 for every other item

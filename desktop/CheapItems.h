@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,7 +13,7 @@ class ItemName;
 class CheapItems : public Component {
     BL_COMPONENT(CheapItems)
 public:
-    ItemName* myItem = nullptr; // the offer's identity on the same object
+    Ref<ItemName> myItem; // the offer's identity on the same object
     std::string _itemName;
     std::string _itemID;
     float _itemStar = 0;

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec3.h"
@@ -27,46 +28,46 @@ class ComputerController : public Component {
 public:
     float generalStorePoint = 0; // the cafe's average star rating; the reviews write it, never this class
     AudioClip buttonClick;
-    ComputerCameraZoom* computerCameraZoom = nullptr;
-    Label* moneyTxt = nullptr;
+    Ref<ComputerCameraZoom> computerCameraZoom;
+    Ref<Label> moneyTxt;
 
-    GameObject* zamazorPanel = nullptr;
-    GameObject* icDesignPanel = nullptr;
-    GameObject* wallColorsPanel = nullptr;
-    GameObject* wallFloorsPanel = nullptr;
-    GameObject* wallCeilingPanel = nullptr;
-    GameObject* icStore = nullptr;
-    GameObject* billPanel = nullptr;
-    GameObject* computersPanel = nullptr;
-    GameObject* myStorePanel = nullptr;
-    GameObject* coinExchanePanel = nullptr;
-    GameObject* kitchenShop = nullptr;
-    GameObject* priceListShop = nullptr;
-    GameObject* messagesPanel = nullptr;
-    GameObject* orderPanel = nullptr;
-    GameObject* workersPanel = nullptr;
-    GameObject* gamesPanel = nullptr;
-    GameObject* mailPanel = nullptr;
-    GameObject* wallpaperPanel = nullptr;
-    GameObject* scratchPanel = nullptr;
-    GameObject* sellItemPanel = nullptr;
-    GameObject* deepwwPanel = nullptr;
-    GameObject* tutorialPanel = nullptr;
-    GameObject* casePanel = nullptr;
-    GameObject* shopPanel = nullptr;
+    Ref<GameObject> zamazorPanel;
+    Ref<GameObject> icDesignPanel;
+    Ref<GameObject> wallColorsPanel;
+    Ref<GameObject> wallFloorsPanel;
+    Ref<GameObject> wallCeilingPanel;
+    Ref<GameObject> icStore;
+    Ref<GameObject> billPanel;
+    Ref<GameObject> computersPanel;
+    Ref<GameObject> myStorePanel;
+    Ref<GameObject> coinExchanePanel;
+    Ref<GameObject> kitchenShop;
+    Ref<GameObject> priceListShop;
+    Ref<GameObject> messagesPanel;
+    Ref<GameObject> orderPanel;
+    Ref<GameObject> workersPanel;
+    Ref<GameObject> gamesPanel;
+    Ref<GameObject> mailPanel;
+    Ref<GameObject> wallpaperPanel;
+    Ref<GameObject> scratchPanel;
+    Ref<GameObject> sellItemPanel;
+    Ref<GameObject> deepwwPanel;
+    Ref<GameObject> tutorialPanel;
+    Ref<GameObject> casePanel;
+    Ref<GameObject> shopPanel;
 
     Vec3 zamazorClosedPosition{};  // where a parked window waits, off screen
     Vec3 zamazorOpeningPosition{}; // where an opened window stands
 
-    GameObject* protectOBJ = nullptr; // hacker protection is running
-    GameObject* adBlockOBJ = nullptr; // pop-up blocking is running
+    Ref<GameObject> protectOBJ; // hacker protection is running
+    Ref<GameObject> adBlockOBJ; // pop-up blocking is running
 
-    std::vector<GameObject*> allZamazorPanel; // every category page of the online shop, named as the catalogue's pages
+    std::vector<Ref<GameObject>> allZamazorPanel; // every category page of the online shop, named as the catalogue's pages
 
     // The bill and review badges, hidden when their windows open. They stand here until the bill and
     // review managers that light them exist.
-    GameObject* billNotification = nullptr;
-    GameObject* commentNotification = nullptr;
+    Ref<GameObject> billNotification;
+    Ref<GameObject> commentNotification;
 
     void awake() override;
     void update() override;

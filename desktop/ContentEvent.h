@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class Animator;
 class ContentEvent : public Component {
     BL_COMPONENT(ContentEvent)
 public:
-    Animator* anim = nullptr;
+    Ref<Animator> anim;
 
     void onPointerEnter() override;
     void onPointerExit() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "core/Translator.h"
 
 namespace bl {
@@ -14,7 +15,7 @@ public:
     void update() override;
 
 private:
-    BuyButton* buyButton_ = nullptr; // found on the own object at creation
+    Ref<BuyButton> buyButton_; // found on the own object at creation
 };
 
 } // namespace bl

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -15,8 +16,8 @@ class ErrorManager : public Component {
 public:
     static inline ErrorManager* Instance = nullptr;
 
-    GameObject* errorPanel = nullptr; // the box
-    Label* errorTxt = nullptr;
+    Ref<GameObject> errorPanel; // the box
+    Ref<Label> errorTxt;
 
     // Shows the box on top of the desktop's windows with the text as given, and the error sound.
     void GENERATE_ERROR(std::string text);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class GameObject;
 class ErrorPanel : public Component {
     BL_COMPONENT(ErrorPanel)
 public:
-    GameObject* errorPanel = nullptr; // the box to hide
+    Ref<GameObject> errorPanel; // the box to hide
 
     void CloseButton();
 };

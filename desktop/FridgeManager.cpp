@@ -22,7 +22,7 @@ void FridgeManager::describe(TypeBuilder<FridgeManager>& t) {
 }
 
 namespace {
-void showNext(const std::vector<GameObject*>& shelf) {
+void showNext(const std::vector<Ref<GameObject>>& shelf) {
     for (GameObject* portion : shelf)
         if (portion && !portion->activeSelf()) {
             portion->setActive(true);
@@ -34,7 +34,7 @@ void showNext(const std::vector<GameObject*>& shelf) {
 void FridgeManager::SetInventory(std::string foodName) {
     struct Row {
         const char* name;
-        std::vector<GameObject*>* shelf;
+        std::vector<Ref<GameObject>>* shelf;
         int* count;
     };
     const Row rows[] = {{"Pizza", &pizza, &pizzaCount},

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -18,7 +19,7 @@ public:
     int foodCount = 0; // canned food
     int breadCount = 0;
     // The portions on the shelves, in the order they fill up.
-    std::vector<GameObject*> pizza, donut, soup, canfood, bread;
+    std::vector<Ref<GameObject>> pizza, donut, soup, canfood, bread;
 
     // One portion of "Pizza", "Donut", "Soup", "Can Food" or "Bread" goes in; other names change nothing.
     void SetInventory(std::string foodName);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class GameObject;
 class HotkeyToggle : public Component {
     BL_COMPONENT(HotkeyToggle)
 public:
-    GameObject* _go = nullptr;
+    Ref<GameObject> _go;
     bool _enabled = true;
 
     void update() override;

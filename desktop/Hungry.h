@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ class Hungry : public Component {
     BL_COMPONENT(Hungry)
 public:
     float hungry = 0; // how much fuller eating it makes the player
-    FridgeManager* fridgeManager = nullptr;
+    Ref<FridgeManager> fridgeManager;
     FoodEnum myEnum = FoodEnum::Pizza;
 
     // The portion is eaten: the fridge holds one fewer of its kind.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -11,8 +12,8 @@ class Label;
 class Mail : public Component {
     BL_COMPONENT(Mail)
 public:
-    Label* sendedNameTxt = nullptr;
-    Label* contentTxt = nullptr;
+    Ref<Label> sendedNameTxt;
+    Ref<Label> contentTxt;
     std::string sendedName;
     std::string content;
 

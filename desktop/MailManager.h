@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -19,9 +20,9 @@ public:
     inline static MailManager* Instance = nullptr;
 
     const Template* mail = nullptr;          // one inbox entry
-    GameObject* messageSpawnParent = nullptr; // the list inside the mail window
-    GameObject* notification = nullptr;       // the badge on the mail icon
-    AudioSource* notificationSource = nullptr;
+    Ref<GameObject> messageSpawnParent; // the list inside the mail window
+    Ref<GameObject> notification;       // the badge on the mail icon
+    Ref<AudioSource> notificationSource;
 
     MailManager() = default;
     // A manager that outlives its scene would leave Instance dangling, so it lets go of it.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,15 +15,15 @@ class Label;
 class Message : public Component {
     BL_COMPONENT(Message)
 public:
-    Label* computerNameTxt = nullptr;
-    Label* messageTxt = nullptr;
+    Ref<Label> computerNameTxt;
+    Ref<Label> messageTxt;
     std::string computerName;
     std::string message;
     std::string selectedSprite; // picture of the ordered item; empty for an unknown item
-    Image* _img = nullptr;
+    Ref<Image> _img;
     std::string hotdog, coke, water, chocolate, enegry, hamburger; // the six pictures
-    GameObject* line = nullptr; // the strike-through line, hidden at first
-    GameObject* customer = nullptr; // who ordered; none for a message of no one
+    Ref<GameObject> line; // the strike-through line, hidden at first
+    Ref<GameObject> customer; // who ordered; none for a message of no one
 
     // Strikes the entry through: the order is settled.
     void LineOn();

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -19,9 +20,9 @@ public:
     static inline MessageManager* Instance = nullptr;
 
     const Template* message = nullptr;        // one entry
-    GameObject* messageSpawnParent = nullptr; // the list inside the messages window
-    GameObject* notification = nullptr;       // the badge on the messages icon
-    AudioSource* notificationSource = nullptr;
+    Ref<GameObject> messageSpawnParent; // the list inside the messages window
+    Ref<GameObject> notification;       // the badge on the messages icon
+    Ref<AudioSource> notificationSource;
 
     // Lists the order of `customer` at `tableName` (texts as given) with the picture of `itemName`.
     // Returns the new entry, which the customer keeps to strike it through once served; none when

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,9 +13,9 @@ class Miner : public Component {
     BL_COMPONENT(Miner)
 public:
     float upMiner = 0; // its mining power
-    AudioSource* minerSource = nullptr;
-    GameObject* minerOnTxt = nullptr;
-    GameObject* minerOffTxt = nullptr;
+    Ref<AudioSource> minerSource;
+    Ref<GameObject> minerOnTxt;
+    Ref<GameObject> minerOffTxt;
     bool minerIsOpen = false;  // running
     bool minerIsReady = false; // placed and usable; carrying it clears this
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class Miner;
 class MinerButton : public Component {
     BL_COMPONENT(MinerButton)
 public:
-    Miner* myMiner = nullptr;
+    Ref<Miner> myMiner;
 };
 
 } // namespace bl

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ class Poster : public Component {
 public:
     int posterNumber = 1; // 1 .. 10
     std::string poster1, poster2, poster3, poster4, poster5, poster6, poster7, poster8, poster9, poster10;
-    MeshRenderer* frontPoster = nullptr; // the front face
+    Ref<MeshRenderer> frontPoster; // the front face
 
     // Shows the picture of posterNumber; a number outside 1 .. 10 changes nothing.
     void ChangePoster();

@@ -29,10 +29,10 @@ constexpr double kUncoverDelay = 1.0;
 // One price of the window: its field, label, catalogue price, status, status icon, key and steps.
 struct PriceRow {
     float Prices::*price;
-    Label* Prices::*label;
+    Ref<Label> Prices::*label;
     float Prices::*catalogue;
     std::string Prices::*status;
-    Image* Prices::*image;
+    Ref<Image> Prices::*image;
     std::string_view key;
     float step;
     float floor;

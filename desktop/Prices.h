@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -20,9 +21,9 @@ public:
     inline static Prices* Instance = nullptr;
 
     int cafePriceCounter = 3; // hourly level 1..5, 3 is normal; taken from the slider each frame
-    Slider* cafeCounterPriceSlider = nullptr;
-    Label* sliderTxt = nullptr;
-    Image* iconImage = nullptr;
+    Ref<Slider> cafeCounterPriceSlider;
+    Ref<Label> sliderTxt;
+    Ref<Image> iconImage;
     // Level icons, levels 1 to 5.
     std::string img2x;
     std::string img1x;
@@ -38,13 +39,13 @@ public:
     float hamburgerPrices = 0;
     float tokenPrices = 0;
 
-    Label* hotTogPricesTxT = nullptr;
-    Label* cokePricesTxt = nullptr;
-    Label* waterPricesTxt = nullptr;
-    Label* chocoPricesTxt = nullptr;
-    Label* energyPricesTxt = nullptr;
-    Label* hamburgerPricesTxt = nullptr;
-    Label* tokenPricesTxt = nullptr;
+    Ref<Label> hotTogPricesTxT;
+    Ref<Label> cokePricesTxt;
+    Ref<Label> waterPricesTxt;
+    Ref<Label> chocoPricesTxt;
+    Ref<Label> energyPricesTxt;
+    Ref<Label> hamburgerPricesTxt;
+    Ref<Label> tokenPricesTxt;
 
     // Catalogue prices: a new game's prices and the reference of floor, ceiling and status.
     float _hotdogstaticprices = 0;
@@ -69,16 +70,16 @@ public:
     std::string high;
     std::string vhigh;
 
-    Image* imgHotDog = nullptr;
-    Image* imgCoke = nullptr;
-    Image* imgWater = nullptr;
-    Image* imgChoco = nullptr;
-    Image* imgEnergy = nullptr;
-    Image* imgHamburger = nullptr;
-    Image* imgToken = nullptr;
+    Ref<Image> imgHotDog;
+    Ref<Image> imgCoke;
+    Ref<Image> imgWater;
+    Ref<Image> imgChoco;
+    Ref<Image> imgEnergy;
+    Ref<Image> imgHamburger;
+    Ref<Image> imgToken;
 
-    GameObject* cafePriceLock = nullptr; // covers the slider from 10:00
-    GameObject* pcNormalBg = nullptr;    // covers the window while it sets up
+    Ref<GameObject> cafePriceLock; // covers the slider from 10:00
+    Ref<GameObject> pcNormalBg;    // covers the window while it sets up
 
     Prices() = default;
     // Lets go of Instance when it is the one registered, so that it never points past its scene.

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -11,7 +12,7 @@ class CheapItems;
 class SalemanItems : public Component {
     BL_COMPONENT(SalemanItems)
 public:
-    std::vector<CheapItems*> Items;
+    std::vector<Ref<CheapItems>> Items;
 };
 
 } // namespace bl

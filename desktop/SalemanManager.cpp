@@ -36,7 +36,9 @@ void SalemanManager::OpenNewItems() {
             if (offer) offer->gameObject().setActive(false);
     }
     for (SalemanItems* list : lists) {
-        if (!list || list->Items.empty()) continue;
+        if (!list) continue;
+        dropExpired(list->Items); // draw among the offers that still exist
+        if (list->Items.empty()) continue;
         const int pick = engine().random().range(0, static_cast<int>(list->Items.size()));
         if (CheapItems* offer = list->Items[static_cast<std::size_t>(pick)]) offer->gameObject().setActive(true);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,10 +13,10 @@ class SalemanManager : public Component {
 public:
     static inline SalemanManager* Instance = nullptr;
 
-    SalemanItems* itemList1 = nullptr;
-    SalemanItems* itemList2 = nullptr;
-    SalemanItems* itemList3 = nullptr;
-    SalemanItems* itemList4 = nullptr;
+    Ref<SalemanItems> itemList1;
+    Ref<SalemanItems> itemList2;
+    Ref<SalemanItems> itemList3;
+    Ref<SalemanItems> itemList4;
 
     // Hides every offer, then shows one offer of each shelf drawn uniformly (the same as yesterday's
     // is allowed).

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -16,8 +17,8 @@ class StealItemManager : public Component {
 public:
     static inline StealItemManager* Instance = nullptr;
 
-    GameObject* notification = nullptr; // the auction window's badge
-    AudioSource* notificationSource = nullptr;
+    Ref<GameObject> notification; // the auction window's badge
+    Ref<AudioSource> notificationSource;
     std::vector<std::string> auctionItemNames;
     std::vector<std::string> auctionItemIDs;
     std::vector<float> auctionItemStars;

@@ -21,7 +21,7 @@ void VideoManager::describe(TypeBuilder<VideoManager>& t) {
 
 void VideoManager::hideAll() {
     if (videoxxx) videoxxx->setActive(false);
-    for (auto* video : allVideos)
+    for (GameObject* video : allVideos)
         if (video) video->setActive(false);
 }
 
@@ -33,7 +33,7 @@ void VideoManager::OpenGame(int forbidden) {
         if (selectedVideo) selectedVideo->setActive(true);
     } else if (!allVideos.empty()) {
         const int pick = engine().random().range(0, static_cast<int>(allVideos.size()));
-        if (auto* video = allVideos[static_cast<std::size_t>(pick)]) video->setActive(true);
+        if (GameObject* video = allVideos[static_cast<std::size_t>(pick)]) video->setActive(true);
     }
     if (mySource) mySource->setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,11 +14,11 @@ class GameObject;
 class VideoManager : public Component {
     BL_COMPONENT(VideoManager)
 public:
-    std::vector<GameObject*> allVideos; // the ordinary game videos
-    GameObject* videoxxx = nullptr;     // the forbidden video
+    std::vector<Ref<GameObject>> allVideos; // the ordinary game videos
+    Ref<GameObject> videoxxx;     // the forbidden video
     bool _noRandomVideo = false;        // always show selectedVideo
-    GameObject* selectedVideo = nullptr;
-    AudioSource* mySource = nullptr;
+    Ref<GameObject> selectedVideo;
+    Ref<AudioSource> mySource;
 
     // forbidden 0: an ordinary video (selectedVideo, or one at random); non-zero: the forbidden one.
     void OpenGame(int forbidden);

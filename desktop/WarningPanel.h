@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -22,8 +23,8 @@ class WarningPanel : public Component {
 public:
     static inline WarningPanel* Instance = nullptr;
 
-    Label* warningTxt = nullptr;
-    Animator* anim = nullptr; // on the banner; bool "open"
+    Ref<Label> warningTxt;
+    Ref<Animator> anim; // on the banner; bool "open"
     bool _warning = false;    // a warning is showing
 
     static constexpr double showSeconds = 3.5;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class Label;
 class shop : public Component {
     BL_COMPONENT(shop)
 public:
-    Label* moneyTxt = nullptr;
+    Ref<Label> moneyTxt;
 
     void update() override;
 };

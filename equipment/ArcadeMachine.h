@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class GameObject;
 class ArcadeMachine : public Component {
     BL_COMPONENT(ArcadeMachine)
 public:
-    GameObject* usePosition = nullptr; // where a customer stands to play
+    Ref<GameObject> usePosition; // where a customer stands to play
     bool useable = false;              // free for a customer
     bool readyToUse = false;           // in the cafe and ready
     float arcadeMoney = 0;             // the basis of what a play costs

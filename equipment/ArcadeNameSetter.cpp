@@ -22,6 +22,7 @@ ArcadeNameSetter::~ArcadeNameSetter() {
 }
 
 void ArcadeNameSetter::AddReadyArcadeMachine(ArcadeMachine* arcade) {
+    dropExpired(readyArcades);
     if (!arcade || std::find(readyArcades.begin(), readyArcades.end(), arcade) != readyArcades.end()) return;
     arcade->readyToUse = true;
     arcade->useable = true;

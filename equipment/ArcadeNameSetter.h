@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ class ArcadeNameSetter : public Component {
 public:
     static inline ArcadeNameSetter* Instance = nullptr;
 
-    std::vector<ArcadeMachine*> readyArcades;
+    std::vector<Ref<ArcadeMachine>> readyArcades;
 
     // Marks the machine ready and free and lists it, once.
     void AddReadyArcadeMachine(ArcadeMachine* arcade);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class GameObject;
 class Chair : public Component {
     BL_COMPONENT(Chair)
 public:
-    GameObject* sitTransform = nullptr;
+    Ref<GameObject> sitTransform;
 };
 
 } // namespace bl

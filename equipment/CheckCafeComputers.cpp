@@ -62,6 +62,10 @@ CheckCafeComputers::~CheckCafeComputers() {
 }
 
 void CheckCafeComputers::CHECKCAFESTATUS() {
+    // A seat destroyed since (sold, stolen) no longer counts.
+    if (pc) dropExpired(pc->readyTables);
+    if (arcadeMachine) dropExpired(arcadeMachine->readyArcades);
+    if (gameConsole) dropExpired(gameConsole->readyTables);
     pcOpen = pc && std::any_of(pc->readyTables.begin(), pc->readyTables.end(), [](const TableController* t) {
         return t && t->readyForUse && !t->reserved;
     });

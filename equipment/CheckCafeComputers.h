@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,9 +15,9 @@ class CheckCafeComputers : public Component {
 public:
     static inline CheckCafeComputers* Instance = nullptr;
 
-    TableNameSetter* pc = nullptr;
-    ArcadeNameSetter* arcadeMachine = nullptr;
-    GameConsoleNameSetter* gameConsole = nullptr;
+    Ref<TableNameSetter> pc;
+    Ref<ArcadeNameSetter> arcadeMachine;
+    Ref<GameConsoleNameSetter> gameConsole;
     int totalReadyCount = 0; // ready seats of every kind, taken or not
     bool pcOpen = false;
     bool arcadeMachineOpen = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -17,7 +18,7 @@ public:
     static inline ComputerGenerator* Instance = nullptr;
 
     const Template* computerEntry = nullptr; // one row
-    GameObject* spawnPos = nullptr;          // the list's container; its layout arranges the rows
+    Ref<GameObject> spawnPos;          // the list's container; its layout arranges the rows
 
     // A row named `name` for the table, which keeps it as its myComputer.
     void Generate(std::string name, TableController* table);

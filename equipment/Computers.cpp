@@ -28,9 +28,6 @@ void Computers::describe(TypeBuilder<Computers>& t) {
     t.field("hour2", &Computers::hour2);
     t.field("hourhalf", &Computers::hourhalf);
     t.field("sitSlider", &Computers::sitSlider);
-    // Listed so that a customer who goes is forgotten here too.
-    t.field("myCivil", &Computers::myCivil);
-    t.field("_civil", &Computers::_civil);
     t.operation("SetEmpty", &Computers::SetEmpty);
     t.operation("SetFull", &Computers::SetFull);
     t.operation("setSitTimer", &Computers::setSitTimer);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "equipment/SeatedCustomer.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -15,19 +16,19 @@ class Slider;
 class Computers : public Component {
     BL_COMPONENT(Computers)
 public:
-    Label* computersNameTxt = nullptr;
-    Label* totalPrice = nullptr;
-    Label* computerStars = nullptr;
-    GameObject* empty = nullptr;    // free
-    GameObject* full = nullptr;     // taken
-    GameObject* setupNot = nullptr; // not set up
+    Ref<Label> computersNameTxt;
+    Ref<Label> totalPrice;
+    Ref<Label> computerStars;
+    Ref<GameObject> empty;    // free
+    Ref<GameObject> full;     // taken
+    Ref<GameObject> setupNot; // not set up
     float totalEarnedPrices = 0;    // written by the seated customer
     std::string computerName;
     float stars = 0; // 0 while the seat is not ready
-    GameObject* placeHolderJoystick = nullptr;
-    GameObject* placeHolderPc = nullptr;
-    GameObject *limitless = nullptr, *hour1 = nullptr, *hour2 = nullptr, *hourhalf = nullptr;
-    Slider* sitSlider = nullptr;
+    Ref<GameObject> placeHolderJoystick;
+    Ref<GameObject> placeHolderPc;
+    Ref<GameObject> limitless, hour1, hour2, hourhalf;
+    Ref<Slider> sitSlider;
 
     // Seat names with this prefix are computers; every other seat is a console.
     static constexpr std::string_view computerPrefix = "desktop";
@@ -47,8 +48,8 @@ public:
 private:
     void showLength(GameObject* label);
 
-    SeatedCustomer* myCivil = nullptr; // the seated customer, for the bar
-    SeatedCustomer* _civil = nullptr;  // the same customer, for sizing the bar
+    Ref<SeatedCustomer> myCivil; // the seated customer, for the bar
+    Ref<SeatedCustomer> _civil;  // the same customer, for sizing the bar
 };
 
 } // namespace bl

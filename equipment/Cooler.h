@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -15,7 +16,7 @@ public:
     std::string MontagedRoomName; // the room it is switched on in; empty when off
     bool isCooling = false;
     float coolerLevel = 0; // degrees of cooling
-    AudioSource* mySource = nullptr;
+    Ref<AudioSource> mySource;
     bool ceilingFan = false;
 
     // Switches on in MontagedRoomName (set just before by the caller).

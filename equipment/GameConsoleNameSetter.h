@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ class GameConsoleNameSetter : public Component {
 public:
     static inline GameConsoleNameSetter* Instance = nullptr;
 
-    std::vector<GameObject*> readyTables;
+    std::vector<Ref<GameObject>> readyTables;
 
     void awake() override;
     ~GameConsoleNameSetter() override;

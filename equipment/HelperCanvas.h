@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -11,13 +12,11 @@ class Label;
 class HelperCanvas : public Component {
     BL_COMPONENT(HelperCanvas)
 public:
-    GameObject *approvedCase = nullptr, *approvedKeyboard = nullptr, *approvedMouse = nullptr,
-               *approvedScreen = nullptr, *approvedChair = nullptr;
-    GameObject *deniedCase = nullptr, *deniedKeyboard = nullptr, *deniedMouse = nullptr, *deniedScreen = nullptr,
-               *deniedChair = nullptr;
-    GameObject* errorObj = nullptr; // the table is incomplete
-    GameObject* workObj = nullptr;  // the table is ready
-    Label* nameTxt = nullptr;
+    Ref<GameObject> approvedCase, approvedKeyboard, approvedMouse, approvedScreen, approvedChair;
+    Ref<GameObject> deniedCase, deniedKeyboard, deniedMouse, deniedScreen, deniedChair;
+    Ref<GameObject> errorObj; // the table is incomplete
+    Ref<GameObject> workObj;  // the table is ready
+    Ref<Label> nameTxt;
 
     void update() override;
 };

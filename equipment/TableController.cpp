@@ -74,7 +74,7 @@ using TC = TableController;
 // recognised by its own volume instead.
 struct Slot {
     const char* group;
-    ItemName* TC::*part;
+    Ref<ItemName> TC::*part;
     std::string TC::*name;
 };
 constexpr Slot kTouchSlots[] = {
@@ -108,19 +108,19 @@ float starsOf(const ItemName* part) { return part ? part->starPoint : 0.0f; }
 } // namespace
 
 bool TableController::loading() const {
-    const SaveManager* s = saveManager ? saveManager : SaveManager::Instance;
+    const SaveManager* s = saveManager ? saveManager.get() : SaveManager::Instance;
     return s && s->loadPermit;
 }
 
 bool TableController::tableInUse() const {
-    const ItemName* own = itemName ? itemName : table;
+    const ItemName* own = itemName ? itemName.get() : table.get();
     return own && (own->moveable || own->taked);
 }
 
 // --- Appearing, creation and disappearing -------------------------------------------------------------
 
 void TableController::takeOwnIdentity() {
-    table = itemName ? itemName : getComponent<ItemName>();
+    table = itemName ? itemName.get() : getComponent<ItemName>();
     tableName = table ? table->itemName : std::string{};
     if (helperCanvas && helperCanvas->nameTxt) helperCanvas->nameTxt->text = computerName;
 }
@@ -195,6 +195,7 @@ void TableController::onCollisionEnter(const Collision& collision) {
     if (collision.otherTag != "obj" || !collision.other) return;
     ItemName* item = collision.other->getComponent<ItemName>();
     if (!item) return;
+    dropExpired(touching_);
     if (std::find(touching_.begin(), touching_.end(), item) == touching_.end()) touching_.push_back(item);
     std::erase_if(leaving_, [item](const Leaving& l) { return l.item == item; });
     // Only what the player has just set down counts, or what settles while a saved game loads: an
@@ -227,7 +228,7 @@ void TableController::fixedUpdate() {
         std::erase_if(leaving_, [&](const Leaving& x) { return x.item == l.item; });
         partLeft(l.group, l.name);
     }
-    const std::vector<ItemName*> touching = touching_; // a delivered food leaves the list
+    const std::vector<Ref<ItemName>> touching = touching_; // a delivered food leaves the list
     for (ItemName* item : touching) {
         if (!item || !item->moveable2) continue;
         recognisePart(*item);

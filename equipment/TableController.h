@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "equipment/SeatedCustomer.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -21,15 +22,14 @@ class SaveManager;
 class TableController : public Component {
     BL_COMPONENT(TableController)
 public:
-    GameObject* objhelperCanvas = nullptr;
-    ItemName* itemName = nullptr; // the table's own identity
-    HelperCanvas* helperCanvas = nullptr;
-    GameObject* player = nullptr;
-    Computers* myComputer = nullptr; // the table's row on the cafe computer
+    Ref<GameObject> objhelperCanvas;
+    Ref<ItemName> itemName; // the table's own identity
+    Ref<HelperCanvas> helperCanvas;
+    Ref<GameObject> player;
+    Ref<Computers> myComputer; // the table's row on the cafe computer
 
     // The recognised parts and their names; a part is forgotten by its name.
-    ItemName *computerCase = nullptr, *screen = nullptr, *mouse = nullptr, *keyboard = nullptr, *chair = nullptr,
-             *notebook = nullptr, *table = nullptr, *fan = nullptr, *headset = nullptr;
+    Ref<ItemName> computerCase, screen, mouse, keyboard, chair, notebook, table, fan, headset;
     std::string computerCaseName, screenName, mouseName, keyboardName, chairName, notebookName, tableName, fanName,
         headsetName;
 
@@ -41,11 +41,11 @@ public:
     bool reserved = false;    // claimed by a customer
     float deliveredPrice = 0;
     std::string neededItems; // the food the customer waits for; empty for none
-    Image* neededImg = nullptr;
-    GameObject* neededObj = nullptr;
-    SeatedCustomer* myCivil = nullptr;
+    Ref<Image> neededImg;
+    Ref<GameObject> neededObj;
+    Ref<SeatedCustomer> myCivil;
     bool laptopSetup = false;
-    SaveManager* saveManager = nullptr;
+    Ref<SaveManager> saveManager;
 
     static constexpr float panelDistance = 3.0f;
     static constexpr double foodDespawnDelay = 2.0;
@@ -73,12 +73,12 @@ private:
 
     // Items touching the table. An item carried onto the table touches it before it is set down, so
     // the moment it is set down is caught here rather than when the touch began.
-    std::vector<ItemName*> touching_;
+    std::vector<Ref<ItemName>> touching_;
     // Items that stopped touching, with the time they did. A part resting on the table may lose its
     // contact for a step when something else lands on the table; it is forgotten only when the touch
     // stays broken for leaveGrace seconds.
     struct Leaving {
-        const ItemName* item; // compared, never read
+        Ref<const ItemName> item; // compared, never read
         std::string group, name;
         double since;
     };

@@ -30,6 +30,7 @@ std::string TableNameSetter::GiveTableName(std::string baseName, TableController
     std::string name = baseName + std::to_string(tableCounter);
     ++tableCounter;
     if (table) {
+        dropExpired(tables);
         tables.push_back(table);
         if (ComputerGenerator::Instance) ComputerGenerator::Instance->Generate(name, table);
     }
@@ -37,6 +38,7 @@ std::string TableNameSetter::GiveTableName(std::string baseName, TableController
 }
 
 void TableNameSetter::AddReadyTable(TableController* table) {
+    dropExpired(readyTables);
     if (table && std::find(readyTables.begin(), readyTables.end(), table) == readyTables.end())
         readyTables.push_back(table);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -16,8 +17,8 @@ public:
     static inline TableNameSetter* Instance = nullptr;
 
     int tableCounter = 0; // counts from 0 each time the game scene starts; not saved
-    std::vector<TableController*> tables;
-    std::vector<TableController*> readyTables;
+    std::vector<Ref<TableController>> tables;
+    std::vector<Ref<TableController>> readyTables;
 
     // baseName + the counter; lists the table and has its computer entry created.
     std::string GiveTableName(std::string baseName, TableController* table);

@@ -40,7 +40,7 @@ void TriggerBoxCollider::fixedUpdate() {
     // The layer only matters to physics queries, so it is put right before the next physics step.
     const int layer = gameObject().layer();
     if (layer == Layers::Default || layer == Layers::Chair) gameObject().setLayer(Layers::ComputerCantSee);
-    const std::vector<ItemName*> inside = inside_;
+    const std::vector<Ref<ItemName>> inside = inside_;
     for (ItemName* chair : inside)
         if (chair && chair->moveable2) take(*chair);
 }
@@ -56,6 +56,7 @@ void TriggerBoxCollider::take(ItemName& chair) {
 void TriggerBoxCollider::onTriggerEnter(Collider& other) {
     ItemName* chair = chairOf(other);
     if (!chair) return;
+    dropExpired(inside_);
     if (std::find(inside_.begin(), inside_.end(), chair) == inside_.end()) inside_.push_back(chair);
     take(*chair);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,8 +15,8 @@ class TableController;
 class TriggerBoxCollider : public Component {
     BL_COMPONENT(TriggerBoxCollider)
 public:
-    TableController* tableController = nullptr;
-    SaveManager* saveManager = nullptr;
+    Ref<TableController> tableController;
+    Ref<SaveManager> saveManager;
 
     void start() override;
     void fixedUpdate() override;
@@ -27,7 +28,7 @@ private:
 
     // Chairs inside the volume. A chair carried into it is inside before it is set down, so the
     // moment it is set down is caught here rather than at its entry.
-    std::vector<ItemName*> inside_;
+    std::vector<Ref<ItemName>> inside_;
 };
 
 } // namespace bl

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,9 +13,9 @@ class AudioSource;
 class AmbianceSoundManager : public Component {
     BL_COMPONENT(AmbianceSoundManager)
 public:
-    AudioSource* crowdSource = nullptr;
-    AudioSource* windSource = nullptr;
-    AudioSource* clubSource = nullptr;
+    Ref<AudioSource> crowdSource;
+    Ref<AudioSource> windSource;
+    Ref<AudioSource> clubSource;
     float crowdMax = 1;
     float windMax = 1;
     float clubMax = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
@@ -15,7 +16,7 @@ public:
     // The first sound player to wake keeps the role; a later one plays only through its own object.
     inline static AudioManager* Instance = nullptr;
 
-    AudioSource* mySource = nullptr;
+    Ref<AudioSource> mySource;
     AudioClip doorOpen;
     AudioClip doorClose;
     AudioClip dropbox;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,7 +13,7 @@ class GameTipsManager : public Component {
 public:
     static inline GameTipsManager* Instance = nullptr;
 
-    Slider* mySensivitySlider = nullptr;
+    Ref<Slider> mySensivitySlider;
 
     void awake() override;
     ~GameTipsManager() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -11,9 +12,9 @@ class Slider;
 class LoadingSystem : public Component {
     BL_COMPONENT(LoadingSystem)
 public:
-    GameObject* loadingScreen = nullptr;
-    Slider* progressBar = nullptr; // 0..1
-    Label* progressTxt = nullptr;  // "NN%"
+    Ref<GameObject> loadingScreen;
+    Ref<Slider> progressBar; // 0..1
+    Ref<Label> progressTxt;  // "NN%"
 
     // Shows the screen and asks for scene `number`; the engine loads it at the end of the frame.
     void LoadScene(int number);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
@@ -19,18 +20,18 @@ class TextInput;
 class MenuGameSettings : public Component {
     BL_COMPONENT(MenuGameSettings)
 public:
-    GameObject* tick1 = nullptr; // mark of "startup"
-    GameObject* tick2 = nullptr; // mark of "sstartup"
+    Ref<GameObject> tick1; // mark of "startup"
+    Ref<GameObject> tick2; // mark of "sstartup"
     std::string gameStyle;       // empty until a style is picked (the scene may preset one)
-    AudioSource* mySource = nullptr;
+    Ref<AudioSource> mySource;
     AudioClip clicksfx;
     AudioClip notification;
-    MenuManager* menuManager = nullptr;
-    LoadingSystem* loadingSystem = nullptr;
+    Ref<MenuManager> menuManager;
+    Ref<LoadingSystem> loadingSystem;
     int LoadSceneInt = 1;
-    Button* startGameButton = nullptr;
-    TextInput* cafeNameInputField = nullptr;
-    LanguageManager* languageManager = nullptr;
+    Ref<Button> startGameButton;
+    Ref<TextInput> cafeNameInputField;
+    Ref<LanguageManager> languageManager;
 
     void Startup();
     void Sstartup();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
@@ -21,17 +22,17 @@ class Slider;
 class MenuManager : public Component {
     BL_COMPONENT(MenuManager)
 public:
-    Animator* camAnim = nullptr;     // triggers "start" and "back"
-    Animator* buttonsAnim = nullptr; // bool "show", trigger "react"
-    GameObject* gameSettingsPanel = nullptr;
-    GameObject* optionsPanel = nullptr;
-    AudioSource* mySource = nullptr;
+    Ref<Animator> camAnim;     // triggers "start" and "back"
+    Ref<Animator> buttonsAnim; // bool "show", trigger "react"
+    Ref<GameObject> gameSettingsPanel;
+    Ref<GameObject> optionsPanel;
+    Ref<AudioSource> mySource;
     AudioClip buttonClick;
-    Dropdown* resolutionDropdown = nullptr;
-    Dropdown* qualityDropdown = nullptr;
-    Slider* myVolumeSlider = nullptr;
-    Button* continueButton = nullptr;
-    LoadingSystem* loadingSystem = nullptr;
+    Ref<Dropdown> resolutionDropdown;
+    Ref<Dropdown> qualityDropdown;
+    Ref<Slider> myVolumeSlider;
+    Ref<Button> continueButton;
+    Ref<LoadingSystem> loadingSystem;
     int LoadSceneInt = 1;
     float game_volume = 1; // the last volume set; what a new game and continue store
 

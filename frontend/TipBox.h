@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -18,11 +19,11 @@ class TipBox : public Component {
 public:
     static inline TipBox* Instance = nullptr;
 
-    Label* tipBoxTxt = nullptr;
-    Animator* tipAnim = nullptr;           // trigger "open"; lives on this object, whose events it calls
+    Ref<Label> tipBoxTxt;
+    Ref<Animator> tipAnim;           // trigger "open"; lives on this object, whose events it calls
     bool tipIsShowing = false;
-    AudioSource* computerSource = nullptr; // the computer's sound
-    GameObject* tipBoxOBJ = nullptr;       // the notice
+    Ref<AudioSource> computerSource; // the computer's sound
+    Ref<GameObject> tipBoxOBJ;       // the notice
 
     // The text customers' tips are reported with, the same in every language: "Customer left a tip of
     // $12.50".

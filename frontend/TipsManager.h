@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frontend/HandsView.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
@@ -22,12 +23,12 @@ class TipsManager : public Component {
 public:
     static inline TipsManager* Instance = nullptr;
 
-    GameObject* tipsObj = nullptr;      // the prompt box
-    Label* tipsTxt = nullptr;           // its text
-    Animator* tipsAnim = nullptr;       // bool "open"
-    HandsView* playerRay = nullptr;     // the interaction ray: what the hands hold
-    GameObject* rotateTips = nullptr;
-    GameObject* throwTips = nullptr;
+    Ref<GameObject> tipsObj;      // the prompt box
+    Ref<Label> tipsTxt;           // its text
+    Ref<Animator> tipsAnim;       // bool "open"
+    Ref<HandsView> playerRay;     // the interaction ray: what the hands hold
+    Ref<GameObject> rotateTips;
+    Ref<GameObject> throwTips;
     bool closedOrder = false; // a closing is under way
     bool showOrder = false;   // a slow prompt is under way
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,9 +15,9 @@ enum class StripperEnum : int { Idle = 0, Dance = 1 };
 class Stripper : public Component {
     BL_COMPONENT(Stripper)
 public:
-    GameObject* stripperPrivateDancePos = nullptr; // the dance spot
-    NavMeshAgent* myAgent = nullptr;
-    StripperManager* stripManager = nullptr;
+    Ref<GameObject> stripperPrivateDancePos; // the dance spot
+    Ref<NavMeshAgent> myAgent;
+    Ref<StripperManager> stripManager;
     StripperEnum myEnum = StripperEnum::Idle;
 
     // A dance was bought: she walks to the dance spot.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,10 +13,10 @@ class StripperManager : public Component {
 public:
     static inline StripperManager* Instance = nullptr;
 
-    GameObject* stripCamera = nullptr; // the dance chair's view
-    GameObject* mainCamera = nullptr;  // the player's own view
-    GameObject* getupTips = nullptr;   // the hint to stand up
-    PlayerRaycast* playerRay = nullptr;
+    Ref<GameObject> stripCamera; // the dance chair's view
+    Ref<GameObject> mainCamera;  // the player's own view
+    Ref<GameObject> getupTips;   // the hint to stand up
+    Ref<PlayerRaycast> playerRay;
     bool stripTime = false; // a dance is bought and not over
     bool sitChair = false;  // the player sits on the dance chair
 

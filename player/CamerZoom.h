@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 #include "player/AnimationCurve.h"
@@ -21,7 +22,7 @@ public:
     float runReturnTransitionDuration = 0.5f;
 
     // The camera it changes: the Camera on this object or below it when not set.
-    Camera* cam = nullptr;
+    Ref<Camera> cam;
     float m_initFOV = 0;
 
     // Towards the run field of view, or back to the start-up one when `returning`; stops a change

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "player/PerlinNoiseScroller.h"
 
@@ -11,7 +12,7 @@ class PerlinNoiseData;
 class CameraBreathing : public Component {
     BL_COMPONENT(CameraBreathing)
 public:
-    PerlinNoiseData* data = nullptr;
+    Ref<PerlinNoiseData> data;
     bool x = true;
     bool y = true;
     bool z = true;

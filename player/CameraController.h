@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec3.h"
 #include "player/Vec2.h"
@@ -18,10 +19,10 @@ class Transform;
 class CameraController : public Component {
     BL_COMPONENT(CameraController)
 public:
-    GameTipsManager* myGameTips = nullptr; // its sensitivity slider scales the turning; none: 1
-    CameraInputData* camInputData = nullptr;
-    CamerZoom* cameraZoom = nullptr;
-    CameraSwaying* cameraSway = nullptr;
+    Ref<GameTipsManager> myGameTips; // its sensitivity slider scales the turning; none: 1
+    Ref<CameraInputData> camInputData;
+    Ref<CamerZoom> cameraZoom;
+    Ref<CameraSwaying> cameraSway;
     Vec2 sensitivity{1800, 1800};
     Vec2 smoothAmount{15, 15};
     Vec2 lookAngleMinMax{-80, 80}; // pitch limits, degrees; positive looks down
@@ -30,7 +31,7 @@ public:
     float m_pitch = 0;
     float m_desiredYaw = 0;
     float m_desiredPitch = 0;
-    Camera* m_cam = nullptr; // the camera below the pitch child
+    Ref<Camera> m_cam; // the camera below the pitch child
 
     void ChangeRunFOV(bool returning);
     void HandleSway(Vec3 inputVector, float rawXInput);
@@ -46,7 +47,7 @@ public:
 private:
     void apply();
 
-    Transform* m_pitchTranform = nullptr;
+    Ref<Transform> m_pitchTranform;
 };
 
 } // namespace bl

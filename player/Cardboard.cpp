@@ -1,5 +1,6 @@
 #include "player/Cardboard.h"
 
+#include "core/ItemSaver.h"
 #include "core/ItemSaverManager.h"
 #include "frontend/AudioManager.h"
 #include "platform/scene/Engine.h"

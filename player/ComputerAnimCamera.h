@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
@@ -11,7 +12,7 @@ class EnterComputerManager;
 class ComputerAnimCamera : public Component {
     BL_COMPONENT(ComputerAnimCamera)
 public:
-    EnterComputerManager* enterComputerManager = nullptr;
+    Ref<EnterComputerManager> enterComputerManager;
     AudioClip chair;
     AudioClip keyboard;
     AudioClip mouse;

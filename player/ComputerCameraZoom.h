@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
@@ -15,22 +16,22 @@ class EnterComputerManager;
 class ComputerCameraZoom : public Component {
     BL_COMPONENT(ComputerCameraZoom)
 public:
-    EnterComputerManager* enterComputerManager = nullptr;
-    GameObject* zoomQuaternion = nullptr; // its position minus the camera's gives the zoomed view's Euler angles
+    Ref<EnterComputerManager> enterComputerManager;
+    Ref<GameObject> zoomQuaternion; // its position minus the camera's gives the zoomed view's Euler angles
     float zoomCamFov = 30;                // field of view when zoomed, degrees
-    GameObject* simpleMouse = nullptr;    // holds a mouse-look helper, if any; nothing reads it
-    Camera* computerCam = nullptr;
+    Ref<GameObject> simpleMouse;    // holds a mouse-look helper, if any; nothing reads it
+    Ref<Camera> computerCam;
     float Lookspeed = 3;                  // factor of turning to the zoomed view
     bool focus = false;
-    GameObject* computerTips = nullptr;
-    GameObject* spaceTips = nullptr;      // invites the player to switch the computer on
+    Ref<GameObject> computerTips;
+    Ref<GameObject> spaceTips;      // invites the player to switch the computer on
     bool computerisOpen = false;
-    GameObject* loadingIcon = nullptr;
-    GameObject* blackBg = nullptr;
-    GameObject* normalBg = nullptr;
+    Ref<GameObject> loadingIcon;
+    Ref<GameObject> blackBg;
+    Ref<GameObject> normalBg;
     AudioClip computerStartSfx;
-    AudioSource* computerSource = nullptr; // the running computer's hum
-    GameObject* cameraTransform = nullptr; // the camera that turns when zoomed
+    Ref<AudioSource> computerSource; // the running computer's hum
+    Ref<GameObject> cameraTransform; // the camera that turns when zoomed
 
     // The field of view the computer camera rests at when not zoomed.
     static constexpr float normalFov = 60;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -15,9 +16,9 @@ class GameObject;
 class ComputerSeatMotion : public Component {
     BL_COMPONENT(ComputerSeatMotion)
 public:
-    GameObject* standView = nullptr; // the player's own camera
-    GameObject* seatView = nullptr;  // the camera on the monitor
-    Animator* animator = nullptr;    // none: the Animator on this object
+    Ref<GameObject> standView; // the player's own camera
+    Ref<GameObject> seatView;  // the camera on the monitor
+    Ref<Animator> animator;    // none: the Animator on this object
     std::string sitState = "SitDown";
     std::string standState = "StandUp";
 

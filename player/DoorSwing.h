@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Quat.h"
 #include "platform/scene/Vec3.h"
@@ -13,7 +14,7 @@ class Animator;
 class DoorSwing : public Component {
     BL_COMPONENT(DoorSwing)
 public:
-    Animator* anim = nullptr;  // bool "open"; none: the first Animator on the door
+    Ref<Animator> anim;  // bool "open"; none: the first Animator on the door
     Vec3 hinge{-0.6f, 0, 0};   // the hinge line's point, in the leaf's own space
     float openAngle = 90;      // degrees about the vertical when fully open (negative swings the other way)
     float swingSpeed = 180;    // degrees per second

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
@@ -24,18 +25,18 @@ class EnterComputerManager : public Component {
 public:
     static inline EnterComputerManager* Instance = nullptr;
 
-    std::vector<Outline*> useComputerOutlines; // switched off on entering
-    GameObject* mainCamera = nullptr;
-    GameObject* computerAnimCamera = nullptr;  // its Animator's bool "enter" plays sitting down / standing up
-    GameObject* computerCamera = nullptr;
+    std::vector<Ref<Outline>> useComputerOutlines; // switched off on entering
+    Ref<GameObject> mainCamera;
+    Ref<GameObject> computerAnimCamera;  // its Animator's bool "enter" plays sitting down / standing up
+    Ref<GameObject> computerCamera;
     bool enterComputer = false;          // from taking the seat until standing up begins
     bool enterComputerCompleted = false; // from the computer camera going live until standing up ends
-    GameObject* computerZoomSC = nullptr; // active while seated and while the computer runs
-    GameObject* AllSpawnPositions = nullptr; // the hold points of carried items, hidden while seated
-    GameObject* crosshair = nullptr;
-    PlayerRaycast* playerRay = nullptr;
-    Animator* hudPanel = nullptr; // bool "open"
-    GameObject* mobileControlPanel = nullptr;
+    Ref<GameObject> computerZoomSC; // active while seated and while the computer runs
+    Ref<GameObject> AllSpawnPositions; // the hold points of carried items, hidden while seated
+    Ref<GameObject> crosshair;
+    Ref<PlayerRaycast> playerRay;
+    Ref<Animator> hudPanel; // bool "open"
+    Ref<GameObject> mobileControlPanel;
 
     // Starts taking the seat: the player is held still from now on.
     void EnterComputer();

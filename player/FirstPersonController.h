@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
@@ -65,8 +66,8 @@ public:
     float smoothInputMagnitudeSpeed = 5;
     bool experimental = false; // scale the movement by the smoothed input's length
 
-    MovementInputData* movementInputData = nullptr;
-    HeadBobData* headBobData = nullptr;
+    Ref<MovementInputData> movementInputData;
+    Ref<HeadBobData> headBobData;
 
     // State.
     Vec2 m_smoothInputVector;
@@ -119,9 +120,9 @@ private:
     void adoptOutsideTurn();
     bool standingStill() const;
 
-    CharacterController* m_characterController = nullptr;
-    CameraController* m_cameraController = nullptr;
-    Transform* m_yawTransform = nullptr; // the view object
+    Ref<CharacterController> m_characterController;
+    Ref<CameraController> m_cameraController;
+    Ref<Transform> m_yawTransform; // the view object
     HeadBob m_headBob;
     RoutineId m_LandRoutine = 0;
     Quat m_lastRotation{};               // the body's rotation as this component last left it

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -10,10 +11,10 @@ class GameObject;
 class GameCameraChanger : public Component {
     BL_COMPONENT(GameCameraChanger)
 public:
-    GameObject* playerCamera = nullptr;
-    GameObject* freeFlyCamera = nullptr;
+    Ref<GameObject> playerCamera;
+    Ref<GameObject> freeFlyCamera;
     // The object holding the decoration panel; its ForTrailerN operations are called by name.
-    GameObject* wallColorsPanel = nullptr;
+    Ref<GameObject> wallColorsPanel;
 
     void update() override;
 };

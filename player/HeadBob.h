@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Vec3.h"
 
 namespace bl {
@@ -25,7 +26,7 @@ public:
     float m_currentStateHeight = 0; // the view's rest height
 
 private:
-    HeadBobData* data_ = nullptr;
+    Ref<HeadBobData> data_;
 };
 
 } // namespace bl

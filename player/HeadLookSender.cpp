@@ -12,7 +12,7 @@ void HeadLookSender::describe(TypeBuilder<HeadLookSender>& t) { t.field("headloo
 
 void HeadLookSender::update() {
     const Vec3 head = transform().position();
-    for (auto* look : headlooks)
+    for (HeadLook* look : headlooks)
         if (look) look->lookTarget = head;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -12,7 +13,7 @@ class HeadLook;
 class HeadLookSender : public Component {
     BL_COMPONENT(HeadLookSender)
 public:
-    std::vector<HeadLook*> headlooks;
+    std::vector<Ref<HeadLook>> headlooks;
 
     void update() override;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -17,8 +18,8 @@ public:
     // The view input is the look axes scaled by the frame time and this.
     static constexpr float lookScale = 3.0f;
 
-    CameraInputData* cameraInputData = nullptr;
-    MovementInputData* movementInputData = nullptr;
+    Ref<CameraInputData> cameraInputData;
+    Ref<MovementInputData> movementInputData;
 
     void start() override;
     void update() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -10,8 +11,8 @@ class Label;
 class ItemInfoText : public Component {
     BL_COMPONENT(ItemInfoText)
 public:
-    Animator* itemInfoAnim = nullptr; // bool "open"
-    Label* myText = nullptr;
+    Ref<Animator> itemInfoAnim; // bool "open"
+    Ref<Label> myText;
 
     void OpenItemInfo();
     void CloseItemInfo();

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "player/ItemCatalogue.h"
 
@@ -21,7 +22,7 @@ public:
 
     const Template* smokeFx = nullptr; // the puff left where a box unpacks
     bool itemMoved = false;            // the player has an item or a box in the hands
-    PlayerRaycast* playerRay = nullptr;
+    Ref<PlayerRaycast> playerRay;
     const Template* savedSpawnItem = nullptr; // the template chosen by the last restore
 
     // The items, read from the asset folder's catalogue at creation.

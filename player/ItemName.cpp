@@ -106,7 +106,7 @@ void ItemName::update() {
     if (useRotationClips && angleTarget)
         angle = degreesBetween(transform().forward(), angleTarget->transform().position() - transform().position());
 
-    followRay(*this, playerRay);
+    followRay(*this, playerRay.get());
 
     if (moveable && !moveableSetTrue) {
         moveableSetTrue = true;

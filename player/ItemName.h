@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/ItemIdentity.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 #include "platform/scene/Vec3.h"
@@ -35,26 +36,26 @@ public:
     float rotateSpeed = 1;
     bool useRotationClips = false;
     float maxClamps = 0;
-    GameObject* angleTarget = nullptr;
+    Ref<GameObject> angleTarget;
     float angle = 0;
     bool isSmalable = false;
     float smallCounter = 0;
     float verySmallCount = 0;
     Vec3 originalScale{1, 1, 1};
     float itemPrices = 0;
-    GameObject* videoClip = nullptr;
+    Ref<GameObject> videoClip;
     int posterCount = 0;
-    Outline* outline = nullptr;        // the item's own highlight
-    PlayerRaycast* playerRay = nullptr; // the scene's interaction ray
+    Ref<Outline> outline;        // the item's own highlight
+    Ref<PlayerRaycast> playerRay; // the scene's interaction ray
     bool moveableSetTrue = false;      // placement mode was seen on
     bool moveable2 = false;            // in placement mode or placed less than a second ago
-    ItemSaver* mySaver = nullptr;      // the item's save slot
+    Ref<ItemSaver> mySaver;      // the item's save slot
     bool _secondHand = false;
     Vec3 frontEulerAngles{}, backEulerAngles{}, rightEulerAngles{}, leftEulerAngles{};
     bool specialPos = false;
-    GameObject* specialSpawnPoint = nullptr;
+    Ref<GameObject> specialSpawnPoint;
     bool throwwed = false;
-    AudioSource* mySource = nullptr;
+    Ref<AudioSource> mySource;
 
     const std::string& catalogueID() const override { return itemID; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -15,13 +16,13 @@ class ItemSpawnerManager : public Component {
 public:
     static inline ItemSpawnerManager* Instance = nullptr;
 
-    GameObject* orderSpawnPosition1 = nullptr;
-    GameObject* orderSpawnPosition2 = nullptr;
-    GameObject* orderSpawnPosition3 = nullptr;
-    GameObject* orderSpawnPosition4 = nullptr;
-    GameObject* thiefBoxSpawnPositions = nullptr;
+    Ref<GameObject> orderSpawnPosition1;
+    Ref<GameObject> orderSpawnPosition2;
+    Ref<GameObject> orderSpawnPosition3;
+    Ref<GameObject> orderSpawnPosition4;
+    Ref<GameObject> thiefBoxSpawnPositions;
     const Template* cardboardBox = nullptr; // the delivery box
-    GameObject* orderSpawnPosition = nullptr; // the spot chosen last
+    Ref<GameObject> orderSpawnPosition; // the spot chosen last
     int orderSpawnCount = 0;                  // index of the next delivery spot
 
     // Each returns the delivery box, or null when the spot or the box template is missing.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "core/Translator.h"
 
 namespace bl {
@@ -13,7 +14,7 @@ public:
     void update() override;
 
 private:
-    ItemName* itemName_ = nullptr; // found on the own object at creation
+    Ref<ItemName> itemName_; // found on the own object at creation
 };
 
 } // namespace bl

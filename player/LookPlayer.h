@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class GameObject;
 class LookPlayer : public Component {
     BL_COMPONENT(LookPlayer)
 public:
-    GameObject* player = nullptr; // found by the "Player" tag when it is created
+    Ref<GameObject> player; // found by the "Player" tag when it is created
 
     void awake() override;
     void update() override;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
 
@@ -17,7 +18,7 @@ public:
     Color greenColor{0, 1, 0, 0.5f};
     Color redColor{1, 0, 0, 0.5f};
     Color normalColor{1, 1, 1, 1}; // the first renderer's own colour
-    PlayerRaycast* playerRay = nullptr;
+    Ref<PlayerRaycast> playerRay;
     std::string s_transparent; // the see-through shader of the tints
     std::string s_normal;      // the first renderer's own shader
     // Every renderer's own colour and shader, in the order of the ray's renderer list: items are

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Vec3.h"
 
 namespace bl {
@@ -16,7 +17,7 @@ public:
     // Advances by `dt` seconds and recomputes the noise.
     void UpdateNoise(float dt);
 
-    const PerlinNoiseData* m_data = nullptr;
+    Ref<const PerlinNoiseData> m_data;
     Vec3 m_noiseOffset{};
     Vec3 m_noise{};
 };

@@ -45,7 +45,7 @@ void PlayerFootstepsSfx::update() {
         if (handAnim) handAnim->setBool("run", false);
     } else if (speed == 6.0f && grounded && !sfx) {
         startRoutine(Step(runDelay));
-        const ItemMove* hands = itemMove ? itemMove : ItemMove::Instance;
+        const ItemMove* hands = itemMove ? itemMove.get() : ItemMove::Instance;
         if (handAnim && !(hands && hands->itemMoved)) handAnim->setBool("run", true);
     } else if (speed < 1.0f) {
         if (handAnim) handAnim->setBool("run", false);

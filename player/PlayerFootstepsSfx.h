@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/physics/LayerMask.h"
@@ -23,14 +24,14 @@ class PlayerFootstepsSfx : public Component {
 public:
     std::vector<AudioClip> footStepsClip;     // outdoor ("asphalt")
     std::vector<AudioClip> woodfootStepsClip; // on a wooden floor
-    AudioSource* mySource = nullptr;
-    FirstPersonController* playerMotor = nullptr;
-    Animator* handAnim = nullptr;
-    ItemMove* itemMove = nullptr; // none: the scene's ItemMove
+    Ref<AudioSource> mySource;
+    Ref<FirstPersonController> playerMotor;
+    Ref<Animator> handAnim;
+    Ref<ItemMove> itemMove; // none: the scene's ItemMove
     float runDelay = 0.3f;  // seconds between steps
     float walkDelay = 0.5f;
     bool sfx = false;       // a step is pending
-    GameObject* footRayPos = nullptr;
+    Ref<GameObject> footRayPos;
     std::uint32_t rayLayer = LayerMask::all;
     std::string footType = "floor";
 

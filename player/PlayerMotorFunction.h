@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -14,8 +15,8 @@ class PlayerMotorFunction : public Component {
 public:
     static inline PlayerMotorFunction* Instance = nullptr;
 
-    FirstPersonController* playerMotor = nullptr;
-    CameraController* cameraMotor = nullptr;
+    Ref<FirstPersonController> playerMotor;
+    Ref<CameraController> cameraMotor;
     bool freezed = false;
 
     void Freeze();

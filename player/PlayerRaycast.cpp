@@ -43,16 +43,10 @@ namespace bl {
 BL_DEFINE_TYPE(PlayerRaycast)
 
 void PlayerRaycast::describe(TypeBuilder<PlayerRaycast>& t) {
-    // Writing any of these drops that hit; the scene does so when the object or collider goes.
+    // What the rays struck, for scenarios; writing either drops that hit.
     using P = PlayerRaycast;
     t.property<GameObject*>("hitObject", &P::hitObject, [](P& r, GameObject*) { r.hit.reset(); });
-    t.property<Collider*>(
-        "hitCollider", [](const P& r) { return r.hit ? r.hit->collider : nullptr; },
-        [](P& r, Collider*) { r.hit.reset(); });
     t.property<GameObject*>("hit2Object", &P::hit2Object, [](P& r, GameObject*) { r.hit2.reset(); });
-    t.property<Collider*>(
-        "hit2Collider", [](const P& r) { return r.hit2 ? r.hit2->collider : nullptr; },
-        [](P& r, Collider*) { r.hit2.reset(); });
     t.field("_camPos", &PlayerRaycast::_camPos);
     t.field("hitLayer", &PlayerRaycast::hitLayer);
     t.field("itemNameTxt", &PlayerRaycast::itemNameTxt);
@@ -118,9 +112,9 @@ void PlayerRaycast::describe(TypeBuilder<PlayerRaycast>& t) {
 struct PlayerRaycast::Tool {
     std::string_view id;
     std::string_view tag;
-    GameObject* PlayerRaycast::*model;
+    Ref<GameObject> PlayerRaycast::*model;
     const Template* PlayerRaycast::*worldTemplate;
-    GameObject* PlayerRaycast::*dropSpot;
+    Ref<GameObject> PlayerRaycast::*dropSpot;
     const char* handBool;
     Hint hint;
 };
@@ -448,7 +442,8 @@ void PlayerRaycast::pickUp(GameObject& item, ItemName& name) {
 
     itemHooks_->pickedUp.run(ItemHooks::Event{item, &name});
     attach(item, name);
-    itemRenderer = item.getComponentsInChildren<MeshRenderer>(true);
+    const auto renderers = item.getComponentsInChildren<MeshRenderer>(true);
+    itemRenderer.assign(renderers.begin(), renderers.end());
     if (materialColorDesigner) materialColorDesigner->TakeCurrentItemMaterial();
 }
 

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "core/LocalizedText.h"
 #include "frontend/HandsView.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/KeptHit.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/time/Routine.h"
 
@@ -41,49 +43,49 @@ class PlayerRaycast : public HandsView {
     BL_COMPONENT(PlayerRaycast)
 public:
     // What the rays see.
-    std::optional<RaycastHit> hit;  // this frame's interaction ray; none when it struck nothing
-    std::optional<RaycastHit> hit2; // this frame's placement ray
-    // What they struck. The scene forgets a hit whose object or collider goes (they are listed as
-    // references), so nothing reads a destroyed object through a hit of an earlier frame.
+    KeptHit hit;  // this frame's interaction ray; none when it struck nothing
+    KeptHit hit2; // this frame's placement ray
+    // What they struck. A hit whose object or collider goes reads as none, so nothing reads a
+    // destroyed object through a hit of an earlier frame.
     GameObject* hitObject() const { return hit ? hit->object : nullptr; }
     GameObject* hit2Object() const { return hit2 ? hit2->object : nullptr; }
-    GameObject* _camPos = nullptr;    // the camera: origin and direction of both rays
+    Ref<GameObject> _camPos;    // the camera: origin and direction of both rays
     std::uint32_t hitLayer = LayerMask::all;
 
     // The crosshair and the name under it.
-    Label* itemNameTxt = nullptr;
-    Image* crosshair = nullptr;
+    Ref<Label> itemNameTxt;
+    Ref<Image> crosshair;
     std::string crosshairNormal = "crosshairNormal";
     std::string croshairOn = "croshairOn";
-    ItemInfoText* itemInfoText = nullptr;
+    Ref<ItemInfoText> itemInfoText;
     bool iteNameDeleted = false; // the name is being cleared
-    Outline* _outline = nullptr; // the highlight switched on last
+    Ref<Outline> _outline; // the highlight switched on last
 
     // The held tools: the models in the hands, their world objects and where a dropped one lands.
-    GameObject* baseball = nullptr;
-    GameObject* sellGun = nullptr;
-    GameObject* tempratureMeter = nullptr;
-    GameObject* broom = nullptr;
+    Ref<GameObject> baseball;
+    Ref<GameObject> sellGun;
+    Ref<GameObject> tempratureMeter;
+    Ref<GameObject> broom;
     const Template* baseballTemplate = nullptr;
     const Template* sellGunTemplate = nullptr;
     const Template* tempratureMeterTemplate = nullptr;
     const Template* broomTemplate = nullptr;
-    GameObject* _batSpawnPos = nullptr;
-    GameObject* _gunSpawnPos = nullptr;
-    Animator* handAnim = nullptr;
+    Ref<GameObject> _batSpawnPos;
+    Ref<GameObject> _gunSpawnPos;
+    Ref<Animator> handAnim;
     // The held tool ("baseballbat", "sellgun", "broom", "temp") or the item in placement mode; empty for none.
     std::string movedItemID;
 
     // Other parts of the game the actions reach.
-    EnterComputerManager* enterComputerManager = nullptr;
-    GameObject* cheapItemSpawn1 = nullptr;
-    GameObject* cheapItemSpawn2 = nullptr;
-    GameObject* cheapItemSpawn3 = nullptr;
-    GameObject* cheapItemSpawn4 = nullptr;
-    GameObject* btcMinerItemSpawn = nullptr;
-    GameObject* buyFoodTips = nullptr; // the food counter's button hints
-    GameObject* moneyTips = nullptr;   // the price label at stands
-    Label* moneyTxt = nullptr;
+    Ref<EnterComputerManager> enterComputerManager;
+    Ref<GameObject> cheapItemSpawn1;
+    Ref<GameObject> cheapItemSpawn2;
+    Ref<GameObject> cheapItemSpawn3;
+    Ref<GameObject> cheapItemSpawn4;
+    Ref<GameObject> btcMinerItemSpawn;
+    Ref<GameObject> buyFoodTips; // the food counter's button hints
+    Ref<GameObject> moneyTips;   // the price label at stands
+    Ref<Label> moneyTxt;
 
     // Input locks: doors and the fridge ignore "hand" while doorDelay is set; the sign, the light
     // switches and the bat or broom accept input while their flag is set.
@@ -93,20 +95,20 @@ public:
     bool baseballDelay = true;
 
     // Carrying and placing.
-    ItemMove* itemMove = nullptr; // its itemMoved: the hands hold an item or a box
-    GameObject* itemSpawnPos = nullptr;
-    MaterialColorDesigner* materialColorDesigner = nullptr;
-    std::vector<MeshRenderer*> itemRenderer; // the carried item's renderers, its parts' included
-    GameObject* _item = nullptr;             // the carried item; none when the hands hold no item
-    ItemName* _itemName = nullptr;           // the last carried item, also after it was set down
+    Ref<ItemMove> itemMove; // its itemMoved: the hands hold an item or a box
+    Ref<GameObject> itemSpawnPos;
+    Ref<MaterialColorDesigner> materialColorDesigner;
+    std::vector<Ref<MeshRenderer>> itemRenderer; // the carried item's renderers, its parts' included
+    Ref<GameObject> _item;             // the carried item; none when the hands hold no item
+    Ref<ItemName> _itemName;           // the last carried item, also after it was set down
     bool itemGreen = false;                  // the last tint was green
     float itemDistance = 0;                  // from the player to the item being placed
     // The player's turn of an item being placed, in degrees; kept from one item to the next.
     float itemQuaternionY = 0, itemQuaternionX = 0, itemQuaternionZ = 0;
 
     // A delivery box in the hands.
-    GameObject* boxObj = nullptr;            // the box model in the hands
-    GameObject* objectSpawnPos = nullptr;    // where a thrown box leaves the hands
+    Ref<GameObject> boxObj;            // the box model in the hands
+    Ref<GameObject> objectSpawnPos;    // where a thrown box leaves the hands
     const Template* thrownBox = nullptr;     // the box that flies and unpacks
     std::string cardboardID;
     float starValue = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec3.h"
 
@@ -14,11 +15,11 @@ class PlayerRaycast;
 class SellGunController : public Component {
     BL_COMPONENT(SellGunController)
 public:
-    GameObject* sellGun = nullptr;       // the held model
-    GameObject* gunParticleFx = nullptr; // the beam
-    PlayerRaycast* playerRay = nullptr;  // its placement ray says what the gun points at
-    GameObject* myItem = nullptr;        // the item being sold
-    GameObject* placeholderMyItem = nullptr; // the item aimed at this frame
+    Ref<GameObject> sellGun;       // the held model
+    Ref<GameObject> gunParticleFx; // the beam
+    Ref<PlayerRaycast> playerRay;  // its placement ray says what the gun points at
+    Ref<GameObject> myItem;        // the item being sold
+    Ref<GameObject> placeholderMyItem; // the item aimed at this frame
     std::string myItemName;              // object name of myItem
     Vec3 myItemLocalScale{1, 1, 1};      // its size before shrinking
 

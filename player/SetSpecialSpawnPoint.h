@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "player/ItemCatalogue.h"
@@ -22,28 +23,28 @@ public:
     static inline SetSpecialSpawnPoint* Instance = nullptr;
 
     std::vector<AudioClip> dropSFX;
-    GameObject* case1SpawnPoint = nullptr;
-    GameObject* table1SpawnPoint = nullptr;
-    GameObject* table2SpawnPoint = nullptr;
-    GameObject* keyboardSpawnPoint = nullptr;
-    GameObject* mouseSpawnPoint = nullptr;
-    GameObject* notebookSpawnPoint = nullptr;
-    GameObject* screenSpawnPoint = nullptr;
-    GameObject* arcadeSpawnPoint = nullptr;
-    GameObject* chairSpawnPoint = nullptr;
-    GameObject* chairSpawnPoint2 = nullptr;
-    GameObject* fanSpawnPoint = nullptr;
-    GameObject* ceilingFanSpawnPoint = nullptr;
-    GameObject* gameconsoleSpawnPoint = nullptr;
-    GameObject* controllerSpawnPoint = nullptr;
-    GameObject* tvSpawnPoint = nullptr;
-    GameObject* headsetSpawnPoint = nullptr;
-    GameObject* foodSetSpawnPoint = nullptr;
-    GameObject* posterSetSpawnPoint = nullptr;
-    GameObject* minerSetSpawnPoint = nullptr;
-    GameObject* tvTableSetSpawnPoint = nullptr;
+    Ref<GameObject> case1SpawnPoint;
+    Ref<GameObject> table1SpawnPoint;
+    Ref<GameObject> table2SpawnPoint;
+    Ref<GameObject> keyboardSpawnPoint;
+    Ref<GameObject> mouseSpawnPoint;
+    Ref<GameObject> notebookSpawnPoint;
+    Ref<GameObject> screenSpawnPoint;
+    Ref<GameObject> arcadeSpawnPoint;
+    Ref<GameObject> chairSpawnPoint;
+    Ref<GameObject> chairSpawnPoint2;
+    Ref<GameObject> fanSpawnPoint;
+    Ref<GameObject> ceilingFanSpawnPoint;
+    Ref<GameObject> gameconsoleSpawnPoint;
+    Ref<GameObject> controllerSpawnPoint;
+    Ref<GameObject> tvSpawnPoint;
+    Ref<GameObject> headsetSpawnPoint;
+    Ref<GameObject> foodSetSpawnPoint;
+    Ref<GameObject> posterSetSpawnPoint;
+    Ref<GameObject> minerSetSpawnPoint;
+    Ref<GameObject> tvTableSetSpawnPoint;
 
-    using HoldPointField = std::pair<std::string_view, GameObject* SetSpecialSpawnPoint::*>;
+    using HoldPointField = std::pair<std::string_view, Ref<GameObject> SetSpecialSpawnPoint::*>;
     static const std::array<HoldPointField, 20>& holdPointFields();
 
     // The hold point the catalogue names for an identifier; null for one outside the catalogue.

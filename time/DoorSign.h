@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -17,12 +18,12 @@ class DoorSign : public Component {
     BL_COMPONENT(DoorSign)
 public:
     bool cafeIsOpen = false;
-    Animator* anim = nullptr;     // bool "open"
-    ItemName* itemName = nullptr; // its display name is the action the crosshair offers
-    GameObject* opened = nullptr;
-    GameObject* closed = nullptr;
-    SignController* signController = nullptr;
-    AudioSource* neonSource = nullptr; // hums while the cafe is open
+    Ref<Animator> anim;     // bool "open"
+    Ref<ItemName> itemName; // its display name is the action the crosshair offers
+    Ref<GameObject> opened;
+    Ref<GameObject> closed;
+    Ref<SignController> signController;
+    Ref<AudioSource> neonSource; // hums while the cafe is open
 
     void OpenCafe();
     void CloseCafe();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
@@ -12,7 +13,7 @@ class FaderManager : public Component {
 public:
     static inline FaderManager* Instance = nullptr;
 
-    Animator* fader = nullptr; // on the fade object; bool "on"
+    Ref<Animator> fader; // on the fade object; bool "on"
 
     void FaderOn();
     void FaderOff();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,7 +10,7 @@ class MeshRenderer;
 class SignController : public Component {
     BL_COMPONENT(SignController)
 public:
-    MeshRenderer* signMaterial = nullptr;
+    Ref<MeshRenderer> signMaterial;
 
     void setGlow(bool on);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
@@ -15,10 +16,10 @@ class SleepManager : public Component {
 public:
     static inline SleepManager* Instance = nullptr;
 
-    GameObject* sleepPanel = nullptr;     // the full-screen sleep picture
-    AudioSource* alarmAudio = nullptr;    // the alarm clock; rings while enabled
-    Animator* savedAnim = nullptr;        // the saved-game notice; trigger "saved" once all is on disk
-    GameObject* civilNoComeInfo = nullptr; // "no more customers today", gone in the morning
+    Ref<GameObject> sleepPanel;     // the full-screen sleep picture
+    Ref<AudioSource> alarmAudio;    // the alarm clock; rings while enabled
+    Ref<Animator> savedAnim;        // the saved-game notice; trigger "saved" once all is on disk
+    Ref<GameObject> civilNoComeInfo; // "no more customers today", gone in the morning
 
     // Starts the night (the caller has faded the screen and frozen the player).
     void Sleep();

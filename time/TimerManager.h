@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -15,7 +16,7 @@ class TimerManager : public Component {
 public:
     inline static TimerManager* Instance = nullptr;
 
-    Label* timeTxt = nullptr;
+    Ref<Label> timeTxt;
     float game_Time = 9.0f;
     int day = 1;
     bool _policeRaidToday = false;

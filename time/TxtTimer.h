@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -9,8 +10,8 @@ class Label;
 class TxtTimer : public Component {
     BL_COMPONENT(TxtTimer)
 public:
-    Label* txtTimer = nullptr; // the source
-    Label* myText = nullptr;   // the copy
+    Ref<Label> txtTimer; // the source
+    Ref<Label> myText;   // the copy
 
     void update() override;
 };

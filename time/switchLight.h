@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace bl {
@@ -10,8 +11,8 @@ class GameObject;
 class switchLight : public Component {
     BL_COMPONENT(switchLight)
 public:
-    GameObject* _light = nullptr;
-    Animator* _anim = nullptr; // bool "open"
+    Ref<GameObject> _light;
+    Ref<Animator> _anim; // bool "open"
     bool isOpen = true;
 
     void OpenLight();

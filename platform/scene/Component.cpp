@@ -6,6 +6,8 @@
 
 namespace bl {
 
+Component::~Component() { life_.expire(); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 Engine& Component::engine() const { return owner_->scene().engine(); }

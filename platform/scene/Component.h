@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/scene/LifeToken.h"
 #include "platform/time/Routine.h"
 
 namespace bl {
@@ -26,10 +27,10 @@ public:                                                                      \
     static const ::bl::TypeInfo& staticType();                               \
     static void describe(::bl::TypeBuilder<ClassName>& t);                   \
     unsigned phases() const override {                                       \
-        using Hook = void (::bl::Component::*)();                            \
-        return (std::is_same_v<decltype(&ClassName::fixedUpdate), Hook> ? 0u : ::bl::Component::kFixedPhase) | \
-               (std::is_same_v<decltype(&ClassName::update), Hook> ? 0u : ::bl::Component::kUpdatePhase) |     \
-               (std::is_same_v<decltype(&ClassName::lateUpdate), Hook> ? 0u : ::bl::Component::kLatePhase);    \
+        using BlNoHook_ = void (::bl::Component::*)();                          \
+        return (std::is_same_v<decltype(&ClassName::fixedUpdate), BlNoHook_> ? 0u : ::bl::Component::kFixedPhase) | \
+               (std::is_same_v<decltype(&ClassName::update), BlNoHook_> ? 0u : ::bl::Component::kUpdatePhase) |     \
+               (std::is_same_v<decltype(&ClassName::lateUpdate), BlNoHook_> ? 0u : ::bl::Component::kLatePhase);    \
     }                                                                        \
                                                                              \
 private:
@@ -45,7 +46,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component();
 
     virtual std::string_view typeName() const = 0;
 
@@ -81,6 +82,8 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Watched by Refs to this component; it expires when the component is freed.
+    const LifeToken& lifeToken() const { return life_; }
 
     // Delayed calls: `method` must be one of the operations the class lists.
     void invoke(std::string_view method, double delay);
@@ -99,6 +102,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    LifeToken life_;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

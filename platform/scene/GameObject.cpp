@@ -7,7 +7,10 @@ namespace bl {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Refs read null before the components and the transform go.
+    life_.expire();
+}
 
 GameObject* GameObject::parent() const {
     return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;

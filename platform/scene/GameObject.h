@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/LifeToken.h"
 #include "platform/scene/Transform.h"
 
 namespace bl {
@@ -38,6 +40,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
     bool destroyed() const { return destroyed_; }
+    // Watched by Refs to this object and its transform; it expires when the object is freed.
+    const LifeToken& lifeToken() const { return life_; }
 
     // "Parent/Child/Grandchild" from the scene's root.
     std::string path() const;
@@ -62,6 +66,7 @@ private:
     // This object and every descendant, also those marked destroyed (the scene's own bookkeeping).
     void collectTree(std::vector<GameObject*>& out);
 
+    LifeToken life_;
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -70,6 +75,7 @@ private:
     bool activeInHierarchy_ = true;
     bool live_ = false; // the scene has activated it (components wake on activation)
     bool destroyed_ = false;
+    std::uint64_t serial_ = 0; // creation order in the scene: objects() is sorted by it
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -32,6 +32,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    o.serial_ = nextSerial_++;
     if (parent) {
         o.transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o.transform_);
@@ -162,12 +163,10 @@ void Scene::retire(Component& c) {
 void Scene::flushDestroyed() {
     if (toDestroy_.empty() && toDestroyComponents_.empty()) return;
     std::vector<GameObject*> dead;
-    std::vector<const void*> gone; // objects and components that are no more, for forgetReferences
     while (!toDestroy_.empty() || !toDestroyComponents_.empty()) {
         auto comps = std::move(toDestroyComponents_);
         toDestroyComponents_.clear();
         for (auto* c : comps) {
-            gone.push_back(c);
             retire(*c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -178,11 +177,7 @@ void Scene::flushDestroyed() {
             std::vector<GameObject*> tree;
             root->collectTree(tree);
             for (auto* o : tree) {
-                gone.push_back(o);
-                for (auto& c : o->components_) {
-                    gone.push_back(c.get());
-                    retire(*c);
-                }
+                for (auto& c : o->components_) retire(*c);
             }
             // Detach the root from its parent or the scene's roots.
             auto& sib = root->transform_.siblings();
@@ -191,9 +186,16 @@ void Scene::flushDestroyed() {
             dead.insert(dead.end(), tree.begin(), tree.end());
         }
     }
-    std::sort(gone.begin(), gone.end());
-    forgetReferences(gone);
-    if (!dead.empty()) {
+    // Refs to what went read null as it is freed (its life token expires): nothing walks them.
+    if (!dead.empty() && dead.size() <= 8) {
+        // A few objects: each found by its serial (objects_ is in creation order), so the cost does
+        // not grow with the scene beyond the vector's shift.
+        for (GameObject* d : dead) {
+            auto at = std::lower_bound(objects_.begin(), objects_.end(), d->serial_,
+                                       [](const std::unique_ptr<GameObject>& o, std::uint64_t s) { return o->serial_ < s; });
+            if (at != objects_.end() && at->get() == d) objects_.erase(at);
+        }
+    } else if (!dead.empty()) {
         std::sort(dead.begin(), dead.end());
         std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
             return std::binary_search(dead.begin(), dead.end(), o.get());
@@ -203,33 +205,6 @@ void Scene::flushDestroyed() {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
         nullCount_ = 0;
-    }
-}
-
-void Scene::forgetReferences(const std::vector<const void*>& gone) {
-    // Every reference field that the classes list is cleared when its object or component goes, so
-    // that a component never reaches through a pointer to something destroyed (it reads null instead).
-    auto isGone = [&](const Value& v) {
-        const void* p = nullptr;
-        if (auto* o = std::get_if<GameObject*>(&v.data)) p = *o;
-        else if (auto* c = std::get_if<Component*>(&v.data)) p = *c;
-        return p && std::binary_search(gone.begin(), gone.end(), p);
-    };
-    auto isRef = [](FieldKind k) { return k == FieldKind::ObjectRef || k == FieldKind::ComponentRef; };
-    for (Component* c : components_) {
-        if (!c || c->destroyed_ || !c->type_) continue;
-        for (const FieldInfo& f : c->type_->fields) {
-            if (isRef(f.kind)) {
-                if (isGone(f.get(*c))) f.set(*c, Value());
-            } else if (f.kind == FieldKind::List && isRef(f.elementKind)) {
-                Value list = f.get(*c);
-                if (std::none_of(list.asList().begin(), list.asList().end(), isGone)) continue;
-                ValueList kept;
-                for (const auto& e : list.asList())
-                    if (!isGone(e)) kept.push_back(e);
-                f.set(*c, Value(std::move(kept)));
-            }
-        }
     }
 }
 

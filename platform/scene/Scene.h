@@ -24,7 +24,7 @@ class Engine;
 //   5. late        lateUpdate(), then the systems' late step
 // Objects created during a phase are woken at once but take part only from the next frame; objects
 // destroyed during a phase are skipped for the rest of it and removed when it ends. When something is
-// removed, every reference field (as the classes list them) that pointed at it reads null from then on.
+// removed, every Ref to it reads null from then on.
 class Scene {
 public:
     Scene(Engine& engine, int number, std::string name);
@@ -79,7 +79,6 @@ private:
     void setHierarchyActive(GameObject& o, bool parentActive);
     void flushDestroyed();
     void retire(Component& c);
-    void forgetReferences(const std::vector<const void*>& gone);
     // Walks the live components of one per-frame hook (kFixedPhase, ...) in scene order.
     template <class Fn> void eachComponent(unsigned hook, Fn&& fn);
     void setLive(Component& c, bool on);
@@ -104,6 +103,7 @@ private:
     std::vector<Component*> hookLists_[3];
     std::uint64_t hookListsVersion_ = 0; // grows whenever a list changes
     std::size_t nullCount_ = 0;
+    std::uint64_t nextSerial_ = 0;
     Phase phase_ = Phase::None;
     bool tearingDown_ = false;
 

@@ -7,6 +7,8 @@
 
 namespace bl {
 
+const LifeToken& Transform::lifeToken() const { return owner_->lifeToken(); }
+
 void Transform::moved() { changedAt_ = owner_->scene().touchTransforms(); }
 
 std::uint64_t Transform::worldChangedAt() const {

@@ -8,6 +8,7 @@
 namespace bl {
 
 class GameObject;
+class LifeToken;
 
 // Position, rotation and scale of an object relative to its parent, and its place among its siblings.
 class Transform {
@@ -17,6 +18,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
+    // A transform lives as long as its object.
+    const LifeToken& lifeToken() const;
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p);

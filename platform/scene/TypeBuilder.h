@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/TypeInfo.h"
 #include "platform/scene/ValueTraits.h"
@@ -13,6 +14,12 @@
 namespace bl {
 
 namespace detail {
+// A plain pointer to a scene object or component would dangle once its target goes; listed
+// references are Refs. Template pointers are fine: templates outlive the scene.
+template <class F> inline constexpr bool isRawSceneRef = std::is_pointer_v<F> && !std::is_same_v<F, const Template*>;
+template <class F> struct IsRawSceneRefList : std::false_type {};
+template <class E, class A> struct IsRawSceneRefList<std::vector<E, A>> : std::bool_constant<isRawSceneRef<E>> {};
+
 template <class T> struct ValueTraitsHasRefType {
     template <class U> static auto test(int) -> decltype(U::refType(), std::true_type{});
     template <class> static std::false_type test(...);
@@ -31,6 +38,8 @@ public:
 
     template <class F> TypeBuilder& field(const char* name, F T::*member) {
         using Traits = ValueTraits<std::remove_cv_t<F>>;
+        static_assert(!detail::isRawSceneRef<F> && !detail::IsRawSceneRefList<F>::value,
+                      "a listed reference field must be a Ref<T> (or a std::vector of them), not a plain pointer");
         FieldInfo f;
         f.name = name;
         f.kind = Traits::kind;

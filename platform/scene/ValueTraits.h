@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Quat.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/scene/Value.h"
 
@@ -160,6 +161,31 @@ template <class C> struct ValueTraits<C*, std::enable_if_t<std::is_base_of_v<Com
     }
 };
 
+// Listed reference fields are Refs: they read null once their target is destroyed. They read and
+// write as the plain pointers above (the raw forms remain for operations' arguments and results).
+template <> struct ValueTraits<Ref<GameObject>> {
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static Value to(const Ref<GameObject>& r) { return r.get(); }
+    static std::string from(const Value& v, Ref<GameObject>& out) {
+        GameObject* p = nullptr;
+        if (auto err = ValueTraits<GameObject*>::from(v, p); !err.empty()) return err;
+        out = p;
+        return {};
+    }
+};
+
+template <class C> struct ValueTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static constexpr FieldKind kind = FieldKind::ComponentRef;
+    static std::string refType() { return std::string(C::TypeName); }
+    static Value to(const Ref<C>& r) { return static_cast<Component*>(r.get()); }
+    static std::string from(const Value& v, Ref<C>& out) {
+        C* p = nullptr;
+        if (auto err = ValueTraits<C*>::from(v, p); !err.empty()) return err;
+        out = p;
+        return {};
+    }
+};
+
 template <> struct ValueTraits<const Template*> {
     static constexpr FieldKind kind = FieldKind::TemplateRef;
     static Value to(const Template* t) { return t; }
@@ -167,6 +193,33 @@ template <> struct ValueTraits<const Template*> {
         if (v.isNone()) { out = nullptr; return {}; }
         if (auto* p = std::get_if<const Template*>(&v.data)) { out = *p; return {}; }
         return detail::expected("a template reference", v);
+    }
+};
+
+// A list of Refs reads as its live entries: an entry whose target was destroyed is left out, as if
+// the list had dropped it.
+template <class T> struct ValueTraits<std::vector<Ref<T>>> {
+    static constexpr FieldKind kind = FieldKind::List;
+    static constexpr FieldKind elementKind = ValueTraits<Ref<T>>::kind;
+    static Value to(const std::vector<Ref<T>>& list) {
+        ValueList out;
+        out.reserve(list.size());
+        for (const auto& e : list)
+            if (e) out.push_back(ValueTraits<Ref<T>>::to(e));
+        return out;
+    }
+    static std::string from(const Value& v, std::vector<Ref<T>>& out) {
+        if (!v.isList()) return detail::expected("a list", v);
+        std::vector<Ref<T>> result;
+        result.reserve(v.asList().size());
+        for (std::size_t i = 0; i < v.asList().size(); ++i) {
+            Ref<T> e;
+            if (auto err = ValueTraits<Ref<T>>::from(v.asList()[i], e); !err.empty())
+                return "item " + std::to_string(i) + ": " + err;
+            result.push_back(std::move(e));
+        }
+        out = std::move(result);
+        return {};
     }
 };
 

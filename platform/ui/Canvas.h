@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Widget.h"
 
@@ -19,7 +20,7 @@ public:
     float referenceWidth = 1280;
     float referenceHeight = 720;
     int sortOrder = 0;
-    Camera* targetCamera = nullptr;
+    Ref<Camera> targetCamera;
 
     Widget::Rect rect() const { return {0, 0, referenceWidth, referenceHeight}; }
     // Enabled, and its target camera (when it has one) is looking.

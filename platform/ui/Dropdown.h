@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/ui/EventBinding.h"
 #include "platform/ui/Widget.h"
 
@@ -17,7 +18,7 @@ public:
     std::vector<std::string> options;
     bool clickable = true;
     std::vector<EventBinding> onValueChanged; // gets the new index
-    Label* captionLabel = nullptr;            // optional: shows the chosen option's text
+    Ref<Label> captionLabel;            // optional: shows the chosen option's text
 
     int value() const;
     // Fires onValueChanged only when the index read back changes.

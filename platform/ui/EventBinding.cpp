@@ -18,6 +18,7 @@ const OperationInfo* findOperation(const Component& c, std::string_view method) 
 } // namespace
 
 std::string EventBinding::fire(std::span<const Value> dynamicArgs) const {
+    if (target.expired()) return "binding to " + method + ": the target was destroyed";
     if (!target) return "binding to " + method + " has no target";
     if (target->destroyed()) return describeTarget(*target, method) + ": the target was destroyed";
     const OperationInfo* op = findOperation(*target, method);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Value.h"
 #include "platform/scene/ValueTraits.h"
 
@@ -18,7 +19,7 @@ class Component;
 //   { "target": { "ref": "Path" }, "component": "ClassName", "method": "Name", "args": [ ... ] }
 // "component" may be left out: the first component of the object that lists the method is taken.
 struct EventBinding {
-    Component* target = nullptr;
+    Ref<Component> target;
     std::string method;
     std::vector<Value> args;
 

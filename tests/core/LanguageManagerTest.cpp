@@ -38,7 +38,7 @@ protected:
         panel = &scene.createObject("LanguagePanel", &root);
         panel->setActive(false);
         manager->languagePanel = panel;
-        Button** fields[] = {&manager->englishBtn, &manager->spanishBtn, &manager->portugueseBtn,
+        Ref<Button>* fields[] = {&manager->englishBtn, &manager->spanishBtn, &manager->portugueseBtn,
                              &manager->russianBtn, &manager->germanBtn,  &manager->chineseBtn,
                              &manager->polishBtn,  &manager->frenchBtn,  &manager->turkishBtn};
         for (std::size_t i = 0; i < buttons.size(); ++i) {

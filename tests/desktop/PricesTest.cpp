@@ -43,8 +43,8 @@ struct RowAccess {
     float Prices::*price;
     float Prices::*catalogue;
     std::string Prices::*status;
-    Image* Prices::*image;
-    Label* Prices::*label;
+    Ref<Image> Prices::*image;
+    Ref<Label> Prices::*label;
     const char* key;
 };
 

@@ -83,7 +83,7 @@ public:
         auto& stand = s.createObject("Stand");
         auto& managerObject = s.createObject("SalemanManager");
         manager = &managerObject.addComponent<SalemanManager>();
-        SalemanItems** lists[] = {&manager->itemList1, &manager->itemList2, &manager->itemList3,
+        Ref<SalemanItems>* lists[] = {&manager->itemList1, &manager->itemList2, &manager->itemList3,
                                   &manager->itemList4};
         for (int shelf = 0; shelf < 4; ++shelf) {
             auto& shelfObject = s.createObject("Shelf" + std::to_string(shelf + 1), &managerObject);

@@ -68,7 +68,7 @@ public:
         c.txt_ProductName = &s.createObject("Name", &o).addComponent<Label>();
         c.txt_description = &s.createObject("Description", &o).addComponent<Label>();
         c.txt_value = &s.createObject("Price", &o).addComponent<Label>();
-        Image** stars[] = {&c.star1, &c.star2, &c.star3, &c.star4, &c.star5};
+        Ref<Image>* stars[] = {&c.star1, &c.star2, &c.star3, &c.star4, &c.star5};
         for (int i = 0; i < 5; ++i) {
             *stars[i] = &s.createObject("Star" + std::to_string(i + 1), &o).addComponent<Image>();
             (*stars[i])->sprite = "as set";

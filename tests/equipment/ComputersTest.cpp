@@ -108,7 +108,7 @@ TEST(Computers, EachSessionLengthShowsOnlyItsLabel) {
     using Op = void (Computers::*)();
     struct Case {
         Op op;
-        GameObject* Computers::*label;
+        Ref<GameObject> Computers::*label;
     };
     const Case cases[] = {{&Computers::SetHalfHour, &Computers::hourhalf},
                           {&Computers::Set1Hour, &Computers::hour1},

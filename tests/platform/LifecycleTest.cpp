@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBuilder.h"
@@ -42,9 +43,9 @@ void Probe::describe(TypeBuilder<Probe>& t) { t.operation("Ping", &Probe::Ping);
 class Holder : public Component {
     BL_COMPONENT(Holder)
 public:
-    GameObject* object = nullptr;
-    Probe* probe = nullptr;
-    std::vector<GameObject*> objects;
+    Ref<GameObject> object;
+    Ref<Probe> probe;
+    std::vector<Ref<GameObject>> objects;
 };
 BL_DEFINE_TYPE(Holder)
 void Holder::describe(TypeBuilder<Holder>& t) {
@@ -261,10 +262,16 @@ TEST_F(LifecycleTest, ReferencesToDestroyedThingsReadNull) {
     scene.destroy(b.gameObject());
     EXPECT_EQ(h.object, nullptr);
     EXPECT_EQ(h.probe, &a);
-    EXPECT_EQ(h.objects, (std::vector<GameObject*>{&a.gameObject()}));
+    ASSERT_EQ(h.objects.size(), 3u); // entries of destroyed objects stay, reading null
+    EXPECT_EQ(h.objects[0], &a.gameObject());
+    EXPECT_EQ(h.objects[1], nullptr);
+    EXPECT_EQ(h.objects[2], nullptr);
+    // Read as a listed field (by the scenario driver and the state digest) the list holds the live ones.
+    EXPECT_EQ(Holder::staticType().field("objects")->get(h), Value(ValueList{Value(&a.gameObject())}));
+    GameObject& aObject = a.gameObject();
     scene.destroy(a); // the component alone
     EXPECT_EQ(h.probe, nullptr);
-    EXPECT_EQ(h.objects.size(), 1u); // its object lives on
+    EXPECT_EQ(h.objects[0], &aObject); // its object lives on
 }
 
 TEST_F(LifecycleTest, FindingByPathNameAndTag) {

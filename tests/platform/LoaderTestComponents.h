@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -15,7 +16,7 @@ namespace bl::loadertest {
 
 // A map-valued field, as widgets' event bindings are: {"target": {"ref": ...}, "note": "..."}.
 struct Link {
-    GameObject* target = nullptr;
+    Ref<GameObject> target;
     std::string note;
 };
 
@@ -41,12 +42,12 @@ public:
     Vec3 offset;
     Quat turn;
     Color tint;
-    GameObject* target = nullptr;
-    Probe* peer = nullptr;
-    Marker* marker = nullptr;
+    Ref<GameObject> target;
+    Ref<Probe> peer;
+    Ref<Marker> marker;
     const Template* spawnable = nullptr;
     std::vector<int> counts;
-    std::vector<GameObject*> targets;
+    std::vector<Ref<GameObject>> targets;
     Link link;
 
     void awake() override;
@@ -61,12 +62,12 @@ void registerLoaderTestComponents(ComponentRegistry& registry);
 namespace bl {
 template <> struct ValueTraits<loadertest::Link> {
     static constexpr FieldKind kind = FieldKind::Struct;
-    static Value to(const loadertest::Link& l) { return ValueMap{{"target", l.target}, {"note", l.note}}; }
+    static Value to(const loadertest::Link& l) { return ValueMap{{"target", l.target.get()}, {"note", l.note}}; }
     static std::string from(const Value& v, loadertest::Link& out) {
         if (!v.isMap()) return detail::expected("a link {target, note}", v);
         loadertest::Link l;
         if (const Value* t = v.member("target"))
-            if (auto err = ValueTraits<GameObject*>::from(*t, l.target); !err.empty()) return "target: " + err;
+            if (auto err = ValueTraits<Ref<GameObject>>::from(*t, l.target); !err.empty()) return "target: " + err;
         if (const Value* n = v.member("note"))
             if (auto err = ValueTraits<std::string>::from(*n, l.note); !err.empty()) return "note: " + err;
         out = l;

@@ -123,7 +123,7 @@ TEST_F(FixtureScene, SetsFieldsOfEveryKindIncludingForwardReferences) {
 
 TEST_F(FixtureScene, ComponentReferencesPickTheNamedOrTheFirstMatchingComponent) {
     ASSERT_NE(probe("Hall").marker, nullptr);
-    EXPECT_NE(dynamic_cast<RedMarker*>(probe("Hall").marker), nullptr);
+    EXPECT_NE(dynamic_cast<RedMarker*>(probe("Hall").marker.get()), nullptr);
     EXPECT_EQ(probe("Hall").marker->color, "red");
     ASSERT_NE(probe("Back").marker, nullptr);
     EXPECT_EQ(probe("Back").marker->color, "plain");

@@ -41,7 +41,7 @@ TEST(HeldTools, EachToolIsTakenIntoTheHands) {
         const char* object;
         const char* tag;
         const char* id;
-        GameObject* PlayerRaycast::*model;
+        Ref<GameObject> PlayerRaycast::*model;
         const char* handBool;
     };
     const Case cases[] = {{"Bat", "bat", "baseballbat", &PlayerRaycast::baseball, "baseball"},

@@ -83,7 +83,7 @@ TEST(ItemMove, ARestoredArcadeMachineIsReadyForCustomersAtOnce) {
     auto* video = arcade->getComponent<ItemName>()->videoClip->getComponent<VideoManager>();
     ASSERT_NE(video, nullptr);
     int showing = 0;
-    for (auto* v : video->allVideos) showing += v->activeSelf();
+    for (GameObject* v : video->allVideos) showing += v->activeSelf();
     EXPECT_EQ(showing, 1) << "one ordinary game video plays";
     EXPECT_FALSE(video->videoxxx->activeSelf());
     EXPECT_TRUE(video->mySource->enabled());

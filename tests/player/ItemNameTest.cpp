@@ -117,7 +117,7 @@ TEST(ItemName, AThrownItemKnocksOnTheFloorWhenItLands) {
 TEST(SetSpecialSpawnPoint, DropSoundsPickAnyClipAtAVolumeFromPointTwoToPointThreeFive) {
     ItemWorld world;
     GameObject& object = world.spawn("mouse1", {0, 0, 0});
-    auto* source = object.getComponent<ItemName>()->mySource;
+    AudioSource* source = object.getComponent<ItemName>()->mySource;
     ASSERT_NE(source, nullptr);
     world.recorder().clear();
     for (int i = 0; i < 300; ++i) world.special->DropSFX(source);

@@ -55,7 +55,7 @@ public:
 
         spawner = &managers.addComponent<ItemSpawnerManager>();
         spawner->cardboardBox = &templates().get("cardboardBox");
-        GameObject** spots[] = {&spawner->orderSpawnPosition1, &spawner->orderSpawnPosition2,
+        Ref<GameObject>* spots[] = {&spawner->orderSpawnPosition1, &spawner->orderSpawnPosition2,
                                 &spawner->orderSpawnPosition3, &spawner->orderSpawnPosition4,
                                 &spawner->thiefBoxSpawnPositions};
         for (int i = 0; i < 5; ++i) {
