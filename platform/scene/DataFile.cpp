@@ -1,6 +1,5 @@
 #include "platform/scene/DataFile.h"
 
-#include <limits>
 
 #include "platform/scene/JsonFile.h"
 #include "platform/scene/SceneError.h"
@@ -12,16 +11,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Value toValue(const Json& j) {
+    if (auto v = JsonFile::scalar(j)) return *std::move(v);
     switch (j.type()) {
-    case Json::value_t::boolean: return j.get<bool>();
-    case Json::value_t::number_integer: return j.get<std::int64_t>();
-    case Json::value_t::number_unsigned: {
-        const auto u = j.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return static_cast<double>(u);
-        return static_cast<std::int64_t>(u);
-    }
-    case Json::value_t::number_float: return j.get<double>();
-    case Json::value_t::string: return j.get<std::string>();
     case Json::value_t::array: {
         ValueList list;
         list.reserve(j.size());

@@ -6,7 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/scene/Value.h"
 
 namespace bl {
 
@@ -35,6 +40,25 @@ public:
             return {};
         } catch (const typename Json::exception& e) {
             return parserMessage(e);
+        }
+    }
+
+    // A null, bool, number or string as a Value (whole numbers stay whole; one too large for an
+    // int64 becomes a double); nothing for an array or an object, which each reader walks its own way.
+    template <class Json> static std::optional<Value> scalar(const Json& j) {
+        switch (j.type()) {
+        case Json::value_t::null: return Value{};
+        case Json::value_t::boolean: return Value(j.template get<bool>());
+        case Json::value_t::number_integer: return Value(j.template get<std::int64_t>());
+        case Json::value_t::number_unsigned: {
+            const auto u = j.template get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                return Value(static_cast<double>(u));
+            return Value(static_cast<std::int64_t>(u));
+        }
+        case Json::value_t::number_float: return Value(j.template get<double>());
+        case Json::value_t::string: return Value(j.template get<std::string>());
+        default: return std::nullopt;
         }
     }
 

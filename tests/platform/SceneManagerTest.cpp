@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/LoaderTestComponents.h"
 #include "tests/platform/TempAssetDir.h"
+#include "tests/support/ForwardingPrefStore.h"
 
 namespace bl {
 namespace {
@@ -29,22 +30,12 @@ std::vector<std::string> probeLines(const Log& log) {
 }
 
 // Counts checkpoints; the rest goes to an in-memory store.
-class CheckpointCounter : public PrefStore {
+class CheckpointCounter : public test::ForwardingPrefStore {
 public:
     explicit CheckpointCounter(int& count) : count_(count) {}
-    int getInt(std::string_view k) const override { return inner_.getInt(k); }
-    float getFloat(std::string_view k) const override { return inner_.getFloat(k); }
-    std::string getString(std::string_view k) const override { return inner_.getString(k); }
-    void setInt(std::string_view k, int v) override { inner_.setInt(k, v); }
-    void setFloat(std::string_view k, float v) override { inner_.setFloat(k, v); }
-    void setString(std::string_view k, std::string_view v) override { inner_.setString(k, v); }
-    bool hasKey(std::string_view k) const override { return inner_.hasKey(k); }
-    void deleteAll() override { inner_.deleteAll(); }
     void checkpoint() override { ++count_; }
-    std::vector<std::pair<std::string, std::string>> snapshot() const override { return inner_.snapshot(); }
 
 private:
-    MemoryPrefStore inner_;
     int& count_;
 };
 
