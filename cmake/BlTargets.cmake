@@ -49,3 +49,9 @@ function(bl_generator_checks)
     add_test(NAME generators.${stem} COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/${script}" --check)
   endforeach()
 endfunction()
+
+# bl_program_generator_check(NAME TARGET ARG...): the same for a generator built here; its check runs
+# as generators.NAME with the given arguments.
+function(bl_program_generator_check name target)
+  add_test(NAME generators.${name} COMMAND ${target} ${ARGN})
+endfunction()

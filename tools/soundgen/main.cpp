@@ -1,20 +1,50 @@
 // bl_soundgen: writes the game's stand-in sound clips (16-bit mono WAV at 22050 Hz) into a folder.
 //   bl_soundgen OUTPUT_DIR     write every clip as OUTPUT_DIR/NAME.wav
 //   bl_soundgen --list         print each clip's name and length
+//   bl_soundgen --check DIR    write nothing; list the clips whose file in DIR differs or is missing,
+//                              and exit 1 if any does (the test command runs it on assets/sounds)
 // The same build always writes the same bytes. The shipped clips in assets/sounds/ are its output:
 //   build/tools/soundgen/bl_soundgen assets/sounds
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/soundgen/SoundBook.h"
 #include "tools/soundgen/WavWriter.h"
 
+namespace {
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Compares what would be written with what DIR holds; the names of the clips that differ go to stderr.
+int check(const std::filesystem::path& dir) {
+    using namespace bl::soundgen;
+    int differing = 0;
+    for (const auto& r : SoundBook::recipes()) {
+        const auto file = dir / (r.name + ".wav");
+        if (fileBytes(file) != WavWriter::encode(SoundBook::render(r), Synth::kRate)) {
+            std::cerr << "bl_soundgen: " << file.string() << " differs from what the recipe writes\n";
+            ++differing;
+        }
+    }
+    if (differing) std::cerr << "bl_soundgen: " << differing << " clip(s) out of date: run bl_soundgen " << dir.string() << "\n";
+    return differing ? 1 : 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace bl::soundgen;
+    if (argc == 3 && std::string(argv[1]) == "--check") return check(argv[2]);
     if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::cerr << "usage: bl_soundgen OUTPUT_DIR | --list\n";
+        std::cerr << "usage: bl_soundgen OUTPUT_DIR | --list | --check DIR\n";
         return 2;
     }
     const auto recipes = SoundBook::recipes();
