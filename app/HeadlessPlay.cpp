@@ -8,6 +8,9 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/PrefStore.h"
 
 namespace bl {
@@ -42,9 +45,23 @@ void HeadlessPlay::run(double hours) {
     const auto closeCafe = ScenarioScript::parse("call (tag:doorsign).DoorSign.CloseCafe\n", "(bot)");
 
     PathEvaluator paths(engine_);
+    // The door sign is found by its tag once and then kept: a tag search walks the whole scene.
+    Ref<GameObject> sign;
+    auto signIsOpen = [&] {
+        if (!sign && engine_.scene()) {
+            const auto found = engine_.scene()->findWithTag("doorsign");
+            if (!found.empty()) sign = found.front();
+        }
+        if (!sign) return tryRead(paths, signOpen, false).asNumber() != 0;
+        try {
+            return paths.readFrom(*sign, nullptr, "DoorSign.cafeIsOpen").asNumber() != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     const double frame = runner.frameTime();
     std::string lastClock;
-    bool lastOpen = tryRead(paths, signOpen, false).asNumber() != 0;
+    bool lastOpen = signIsOpen();
     auto mailCount = [&] { return static_cast<std::size_t>(tryRead(paths, mailChildren, 0).asNumber()); };
     std::size_t mails = mailCount();
     double played = 0;
@@ -68,11 +85,11 @@ void HeadlessPlay::run(double hours) {
         lastClock = clock;
 
         // The bot: open in the morning, close at night.
-        bool open = tryRead(paths, signOpen, false).asNumber() != 0;
+        bool open = signIsOpen();
         int hour = static_cast<int>(now);
         if (!open && hour >= 9 && hour < 21) runner.run(openCafe);
         else if (open && (hour >= 21 || hour < 9)) runner.run(closeCafe);
-        open = tryRead(paths, signOpen, false).asNumber() != 0;
+        open = signIsOpen();
         if (open != lastOpen) out_ << "  door sign: the cafe is " << (open ? "open" : "closed") << "\n";
         lastOpen = open;
 
