@@ -18,7 +18,7 @@ public:
         "morning time",      // time: 08:00 to 08:45
         "dark web reset",    // desktop
         "litter",            // incidents
-        "daily rotation",    // desktop
+        "daily rotation",    // time: the sun back to its morning angle
         "no-customers note", // time: hides the note
         "police notice",     // time: every third day
         "protection count",  // time
