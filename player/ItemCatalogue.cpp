@@ -60,15 +60,26 @@ const ValueList& listOf(const Value& root, std::string_view key, const std::stri
 
 ItemCatalogue ItemCatalogue::load(const std::filesystem::path& file) { return parse(DataFile::read(file), file.string()); }
 
+namespace {
+// The asset folder's catalogue, read once per engine: the ray, the hands and the shop all ask at creation.
+struct LoadedCatalogue {
+    bool read = false;
+    ItemCatalogue catalogue;
+};
+} // namespace
+
 ItemCatalogue ItemCatalogue::ofAssets(Engine& engine) {
+    LoadedCatalogue& cache = engine.service<LoadedCatalogue>();
+    if (cache.read) return cache.catalogue;
+    cache.read = true;
     const auto file = fileIn(engine.assetDir());
     if (engine.assetDir().empty() || !std::filesystem::exists(file)) return {};
     try {
-        return load(file);
+        cache.catalogue = load(file);
     } catch (const SceneError& e) {
         engine.log().error(e.what());
-        return {};
     }
+    return cache.catalogue;
 }
 
 ItemCatalogue ItemCatalogue::parse(const Value& root, const std::string& file) {
