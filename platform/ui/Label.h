@@ -15,6 +15,7 @@ public:
     std::string text;
     float fontSize = 14;
     Alignment alignment = Alignment::TopLeft;
+    Color backing{0, 0, 0, 0}; // a plate drawn just behind the text, when not fully clear
 
 protected:
     // The label's fields, for this class and the ones built on it.
@@ -23,6 +24,7 @@ protected:
         t.field("text", static_cast<std::string T::*>(&Label::text));
         t.field("fontSize", static_cast<float T::*>(&Label::fontSize));
         t.field("alignment", static_cast<Alignment T::*>(&Label::alignment));
+        t.field("backing", static_cast<Color T::*>(&Label::backing));
     }
 };
 

@@ -21,6 +21,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/window/PictureNames.h"
+#include "platform/window/PictureShape.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Label.h"
@@ -46,6 +48,21 @@ constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
 ImU32 rgba(const Color& c, float alphaScale = 1) {
     auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alphaScale));
+}
+
+// WCAG relative luminance of an sRGB colour, and the contrast ratio of two luminances.
+float luminance(const Color& c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float contrast(float l1, float l2) { return (std::max(l1, l2) + 0.05f) / (std::min(l1, l2) + 0.05f); }
+
+// Text over `ground`: its own colour when that reads (4.5:1), else near-black or white, whichever reads better.
+Color readableInk(const Color& ink, const Color& ground) {
+    const float g = luminance(ground);
+    if (contrast(luminance(ink), g) >= 4.5f) return ink;
+    const Color dark{0.08f, 0.08f, 0.1f, ink.a}, light{1, 1, 1, ink.a};
+    return contrast(luminance(dark), g) >= contrast(luminance(light), g) ? dark : light;
 }
 
 Color shade(Color c, float f) { return {std::clamp(c.r * f, 0.0f, 1.0f), std::clamp(c.g * f, 0.0f, 1.0f), std::clamp(c.b * f, 0.0f, 1.0f), c.a}; }
@@ -101,6 +118,16 @@ GameObject* actingObject(GameObject& o) {
     return &o;
 }
 
+// The colour a caption sits on: its parent's button or dropdown, when it has one.
+const Color* controlGround(const GameObject& label) {
+    const GameObject* p = label.parent();
+    if (!p) return nullptr;
+    const Color* c = nullptr;
+    if (auto* b = p->getComponent<Button>()) c = &b->color;
+    else if (auto* d = p->getComponent<Dropdown>()) c = &d->color;
+    return c && c->a >= 0.5f ? c : nullptr; // a see-through control shows what lies under it
+}
+
 ImVec2 alignedText(ImFont* font, float size, const std::string& text, const ImVec2& min, const ImVec2& max, Label::Alignment a, float wrap) {
     const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str());
     const int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
@@ -118,6 +145,7 @@ struct ImGuiCanvas::State {
     ImFont* font = nullptr;
     std::vector<unsigned short> ranges; // the atlas keeps a pointer to these
     InputBindings bindings;
+    PictureNames pictures; // sprite names drawn as vector shapes
     bool touchShown = false;
     int width = 1280, height = 720;
     Scene* scene = nullptr; // the scene drawn last, which pointer events act on
@@ -447,6 +475,9 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
             engine.log().error(std::string("touch controls: ") + e.what());
         }
     }
+    if (!assets.empty())
+        if (std::string fault = s.pictures.load(assets / "ui" / "pictures.json"); !fault.empty())
+            engine.log().error("pictures: " + fault);
     s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
@@ -669,13 +700,27 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
                 }
             } else if (!label->text.empty()) {
                 const ImVec2 at = alignedText(font, size, label->text, min, max, label->alignment, wrap);
-                dl.AddText(font, size, at, rgba(w.color), label->text.c_str(), nullptr, wrap);
+                Color ink = w.color;
+                if (label->backing.a > 0) {
+                    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, wrap, label->text.c_str());
+                    const float padX = size * 0.35f, padY = size * 0.12f;
+                    dl.AddRectFilled({at.x - padX, at.y - padY}, {at.x + t.x + padX, at.y + t.y + padY}, rgba(label->backing),
+                                     size * 0.25f);
+                } else if (const Color* ground = controlGround(w.gameObject())) {
+                    ink = readableInk(ink, *ground); // a caption on its button or dropdown always reads
+                }
+                dl.AddText(font, size, at, rgba(ink), label->text.c_str(), nullptr, wrap);
             }
         } else if (auto* image = dynamic_cast<Image*>(&w)) {
             const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
             const ImVec2 fillMax{min.x + (max.x - min.x) * fill, max.y};
-            dl.AddRectFilled(min, fillMax, rgba(w.color));
-            if (!image->sprite.empty() && max.y - min.y >= 8) {
+            const PictureShape::Kind shape = PictureShape::named(s.pictures.generic(image->sprite));
+            if (shape != PictureShape::Kind::None) {
+                PictureShape::draw(dl, shape, min, max, w.color);
+            } else {
+                dl.AddRectFilled(min, fillMax, rgba(w.color));
+            }
+            if (shape == PictureShape::Kind::None && !image->sprite.empty() && max.y - min.y >= 8) {
                 // A stand-in picture: the tinted rectangle with the picture name's initial on it.
                 const std::string initial = image->sprite.substr(0, 1);
                 const float size = (max.y - min.y) * 0.6f;
@@ -709,7 +754,8 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
             dl.AddRectFilled(min, max, rgba(hovered ? shade(w.color, 1.1f) : w.color), 3 * fit.scale);
             const float size = std::min(18.0f * fit.scale, (max.y - min.y) * 0.7f);
             if (!dropdown->captionLabel)
-                dl.AddText(font, size, {min.x + 6 * fit.scale, (min.y + max.y - size) * 0.5f}, IM_COL32(20, 20, 20, 255),
+                dl.AddText(font, size, {min.x + 6 * fit.scale, (min.y + max.y - size) * 0.5f},
+                           rgba(readableInk({0.08f, 0.08f, 0.1f, 1}, w.color)),
                            dropdown->captionText().c_str());
             dl.AddTriangleFilled({max.x - size * 1.2f, (min.y + max.y) * 0.5f - size * 0.2f},
                                  {max.x - size * 0.4f, (min.y + max.y) * 0.5f - size * 0.2f},

@@ -19,6 +19,7 @@ import catalogue as cat
 LANGS = cat.LANGS
 STAR_SPRITES = {"empty": "starEmpty", "full": "starFull", "half": "starHalf"}
 STAR_COLOR = [1, 0.78, 0.1, 1]
+BUY_COLOR = [0.1, 0.42, 0.22, 1]  # dark enough green for the white caption to read in every state
 NO_STAR = [1, 0.78, 0.1, 0]  # posters have no quality stars: their pictures stay clear
 
 
@@ -68,8 +69,8 @@ def card_template(buy):
     button = {
         "name": "BuyBtn",
         "components": [
-            dict({"type": "Panel", "color": [0.16, 0.55, 0.3, 1]}, **pinned((cx, 183), (CARD_W - 28, 30))),
-            dict({"type": "Button",
+            dict({"type": "Panel", "color": BUY_COLOR}, **pinned((cx, 183), (CARD_W - 28, 30))),
+            dict({"type": "Button", "color": BUY_COLOR,
                   "onClick": [{"target": {"ref": ".."}, "component": "BuyButton", "method": "Buy", "args": []}]},
                  **pinned((cx, 183), (CARD_W - 28, 30))),
             {"type": "AudioSource", "clip": "buttonClick", "volume": 0.3},
