@@ -84,7 +84,8 @@ std::string CommandLine::usage() {
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --prefs PATH      the store file holding the player's state\n"
            "  --hours H         game hours the headless play runs (default 24)\n"
-           "  --assets DIR      the folder with scenes, templates and texts\n"
+           "  --assets DIR      the folder with scenes, templates and texts (default: the installed one\n"
+           "                    beside the executable, else the source tree's)\n"
            "  --verbose         diagnostic log lines to standard error\n";
 }
 

@@ -45,10 +45,10 @@ std::string readFile(const fs::path& path) {
 class InstalledGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        prefix = dir.path() / "prefix";
+        prefix = fs::canonical(dir.path()) / "prefix"; // as /proc/self/exe names it
         const ShellRun r = shell(std::string(BL_CMAKE) + " --install " + BL_BUILD_DIR + " --strip --prefix " + prefix.string());
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        elsewhere = dir.path() / "elsewhere";
+        elsewhere = fs::canonical(dir.path()) / "elsewhere";
         fs::create_directories(elsewhere);
         std::ofstream(elsewhere / "run.scn") << "newgame startup\nexpect pref.float:money == 60000\n";
     }
