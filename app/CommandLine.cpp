@@ -19,9 +19,8 @@ template <class T> T numberArg(const std::string& option, const std::string& tex
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine c;
-#ifdef BL_ASSET_DIR
-    c.assets = BL_ASSET_DIR;
-#endif
+    std::error_code ec;
+    c.assets = defaultAssetDir(std::filesystem::read_symlink("/proc/self/exe", ec));
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // An option's value is the next word, unless that is missing or another option.
@@ -85,8 +84,22 @@ std::string CommandLine::usage() {
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --prefs PATH      the store file holding the player's state\n"
            "  --hours H         game hours the headless play runs (default 24)\n"
-           "  --assets DIR      the folder with scenes, templates and texts\n"
+           "  --assets DIR      the folder with scenes, templates and texts (default: the installed one\n"
+           "                    beside the executable, else the source tree's)\n"
            "  --verbose         diagnostic log lines to standard error\n";
+}
+
+std::filesystem::path CommandLine::defaultAssetDir(const std::filesystem::path& executable) {
+    if (executable.has_parent_path()) {
+        const auto installed = executable.parent_path().parent_path() / "share" / "bytelounge" / "assets";
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+#ifdef BL_ASSET_DIR
+    return BL_ASSET_DIR;
+#else
+    return {};
+#endif
 }
 
 std::filesystem::path CommandLine::defaultPrefsPath() {

@@ -38,6 +38,9 @@ struct CommandLine {
     static PixelSize parseSize(const std::string& text);
     // $XDG_DATA_HOME/bytelounge/prefs.db, else ~/.local/share/bytelounge/prefs.db
     static std::filesystem::path defaultPrefsPath();
+    // The installed assets beside the executable (<prefix>/bin/bytelounge -> <prefix>/share/bytelounge/assets)
+    // when that folder exists, else the source tree's folder the build was made from.
+    static std::filesystem::path defaultAssetDir(const std::filesystem::path& executable);
 };
 
 class UsageError : public std::runtime_error {

@@ -6,7 +6,7 @@
 BL_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
              libgtest-dev libgmock-dev googletest libbenchmark-dev libbullet-dev librecast-dev
              libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-wqy-microhei
-             xvfb xauth python3)
+             xvfb xauth python3 dpkg-dev)
 
 bl_need_packages() {
   local missing=()
