@@ -167,7 +167,8 @@ Shade tactile(Rgb slab, int n, bool bars, std::uint32_t seed) {
         const float d = bars ? std::abs(fx) * 2.5f : std::hypot(fx, fy) * 2.8f;
         const float grit = 1 + 0.15f * (Pattern::noise(u, v, 64, 64, seed) - 0.5f);
         const float slabs = Pattern::bricks(u, v, 2, 2, 0.0f).edge;
-        const float shade = d < 1 ? 1.15f - 0.3f * (fx + fy) : 0.92f;
+        // Lit from the top left; a bar runs on through its cell's edge, so it shades across only.
+        const float shade = d < 1 ? 1.15f - 0.3f * (bars ? fx : fx + fy) : 0.92f;
         return Image::scale(slab, shade * grit * (slabs < 0.006f ? 0.6f : 1.0f));
     };
 }
