@@ -43,7 +43,8 @@ Shade brickwork(Rgb brick, Rgb mortar, int rows, int columns, float variation, s
     };
 }
 
-// Boards side by side, running along u (or along v when upright), with grain and dark joints.
+// Boards side by side, running along u (or along v when upright), with grain and dark joints of
+// half width `gap` (none when it is 0: one solid piece of wood).
 Shade planks(Rgb wood, int boards, bool upright, float gap, std::uint32_t seed) {
     return [=](float u0, float v0) {
         const float u = upright ? v0 : u0, v = upright ? u0 : v0;
@@ -55,7 +56,7 @@ Shade planks(Rgb wood, int boards, bool upright, float gap, std::uint32_t seed) 
         const float grain = Pattern::noise(uu, v, 2, boards * 12, seed + static_cast<std::uint32_t>(b.row));
         const float rings = 0.5f + 0.5f * std::sin((v * static_cast<float>(boards) * 6 + grain * 5) * pi);
         const Rgb face = Image::scale(wood, tone * (0.82f + 0.22f * rings));
-        const float joint = std::min(line(b.edge, gap), line(end, gap));
+        const float joint = gap > 0 ? std::min(line(b.edge, gap), line(end, gap)) : 1.0f; // 0: grain only
         return Image::mix(Image::scale(wood, 0.35f), face, joint);
     };
 }
@@ -189,10 +190,10 @@ std::vector<TextureBook::Recipe> TextureBook::recipes() {
     return {
         // The room's and the street's own surfaces.
         {"wallPlaster", 128, plaster(rgb(0xd8d0c0), 0.12f, 1)},
-        {"floorTiles", 128, tiles(rgb(0xc9c3b6), rgb(0x5a5650), rgb(0x8c877e), 4, true, 2)},
+        {"floorTiles", 128, tiles(rgb(0xc9c3b6), rgb(0x7e786e), rgb(0x8c877e), 4, true, 2)},
         {"woodFloor", 128, planks(rgb(0x9a6a3e), 6, false, 0.003f, 3)},
         {"ceilingPanels", 128, panels(rgb(0xe6e4de), rgb(0xb8b8b4), 2, 0.1f, 4)},
-        {"wood", 128, planks(rgb(0x8b5a2b), 2, false, 0.002f, 5)},
+        {"wood", 128, planks(rgb(0x8b5a2b), 4, false, 0.0f, 5)},
         {"metal", 128, brushed(rgb(0xa4a8ad), 6)},
         {"plastic", 64, plastic(rgb(0xe8e8e4), 7)},
         {"fabric", 64, weave(rgb(0x4a5d7a), rgb(0x3a4a63), 32, 8)},
