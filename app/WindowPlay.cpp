@@ -27,6 +27,7 @@ WindowPlay::WindowPlay(Engine& engine, SdlWindow& window, Options options)
     : engine_(engine), window_(window), options_(options) {
     window_.makeCurrent();
     renderer_ = std::make_unique<GlRenderer>();
+    if (!engine_.assetDir().empty()) renderer_->setTextureDirectory((engine_.assetDir() / "textures").string());
     canvas_ = std::make_unique<ImGuiCanvas>(window_, engine_, options_.touch);
     input_ = std::make_unique<SdlInput>(engine_.input(), loadBindings(engine_));
     window_.apply(engine_.screen());

@@ -9,6 +9,10 @@ namespace bl {
 struct Material {
     Color color{1, 1, 1, 1};
     std::string texture;          // picture name; empty for none
+    // Metres of surface one repeat of the picture covers, measured on the shape's own size so a
+    // long wall repeats it rather than stretching it; 0 spreads it once over each face. Meant for
+    // boxes and planes (round shapes get seams).
+    float tiling = 0;
     Color emissionColor{0, 0, 0, 1};
     bool emission = false;        // the glow is on
     std::string shader = "Standard";

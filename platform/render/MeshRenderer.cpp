@@ -14,6 +14,8 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
                       [](MeshRenderer& r, Color c) { r.material.color = c; });
     t.property<std::string>("texture", [](const MeshRenderer& r) { return r.material.texture; },
                             [](MeshRenderer& r, std::string s) { r.material.texture = std::move(s); });
+    t.property<float>("tiling", [](const MeshRenderer& r) { return r.material.tiling; },
+                      [](MeshRenderer& r, float m) { r.material.tiling = m; });
     t.property<Color>("emissionColor", [](const MeshRenderer& r) { return r.material.emissionColor; },
                       [](MeshRenderer& r, Color c) { r.material.emissionColor = c; });
     t.property<bool>("emission", [](const MeshRenderer& r) { return r.material.emission; },

@@ -100,6 +100,7 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
         item.color = m.color;
         if (m.emission) item.emission = {m.emissionColor.r, m.emissionColor.g, m.emissionColor.b, 1};
         item.texture = m.texture;
+        item.tiling = std::max(m.tiling, 0.0f);
         item.video = m.shader == videoShader;
         item.unlit = m.shader.starts_with("Unlit");
         item.depth = view.transformPoint(item.model.column(3)).z;

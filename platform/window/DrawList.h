@@ -29,6 +29,7 @@ public:
         Color color;
         Color emission{0, 0, 0, 0};          // rgb added unlit; black when the glow is off
         std::string texture;
+        float tiling = 0;                    // metres per repeat of the picture; 0 once per face
         bool video = false;                  // shows a moving picture
         bool unlit = false;
         bool mirrored = false;               // the model flips handedness (front faces wind the other way)

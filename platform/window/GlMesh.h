@@ -16,7 +16,8 @@ public:
         float normal[9];
         float color[4];
         float emission[4];
-        float params[4]; // x: moving picture, y: unlit, z: a seed that sets pictures apart
+        float params[4]; // x: moving picture, y: unlit, z: a seed that sets pictures apart,
+                         // w: metres per repeat of the picture (0: the mesh's own coordinates)
     };
 
     explicit GlMesh(const PrimitiveMesh& mesh);

@@ -48,6 +48,14 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv;
+    if (iParams.w > 0.0) {
+        // Tiled: the picture repeats every iParams.w metres of the shape's own size, laid on each
+        // face along the two axes it spans.
+        vec3 q = aPosition * vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+        vec3 a = abs(aNormal);
+        vec2 uv = a.y >= a.x && a.y >= a.z ? q.xz : a.x >= a.z ? q.zy : q.xy;
+        vUv = uv / iParams.w;
+    }
     vColor = iColor;
     vEmission = iEmission.rgb;
     vParams = iParams;
@@ -146,6 +154,7 @@ GlMesh::Instance instanceOf(const Item& item) {
     in.params[0] = item.video ? 1.0f : 0.0f;
     in.params[1] = item.unlit ? 1.0f : 0.0f;
     in.params[2] = seed;
+    in.params[3] = item.tiling;
     return in;
 }
 

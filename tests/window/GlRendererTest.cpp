@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -12,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/GlRenderer.h"
+#include "platform/window/PngFile.h"
 #include "platform/window/SdlWindow.h"
 
 namespace bl {
@@ -142,6 +146,56 @@ TEST_F(RendererFixture, AVideoSurfaceShowsAMovingPicture) {
     long changed = 0;
     for (std::size_t i = 0; i < pixels.size(); i += 4) changed += pixels[i] != first[i] || pixels[i + 2] != first[i + 2];
     EXPECT_GT(changed, static_cast<long>(pixels.size() / 4 / 20)) << "half a second later the picture has moved";
+}
+
+// A wall 6 m wide, 3 m ahead and wider than the view, showing a picture whose left half is red and right half blue.
+class TexturedWall : public RendererFixture {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bl_tiling_" + std::to_string(::getpid()));
+    MeshRenderer* wall = nullptr;
+
+    void SetUp() override {
+        RendererFixture::SetUp();
+        std::filesystem::create_directories(dir);
+        std::vector<unsigned char> rgba;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                rgba.insert(rgba.end(), {static_cast<unsigned char>(x < 8 ? 230 : 20), 20,
+                                         static_cast<unsigned char>(x < 8 ? 20 : 230), 255});
+        ASSERT_EQ(PngFile::write(dir / "halves.png", 16, 16, rgba), "");
+        renderer->setTextureDirectory(dir.string());
+        wall = &box({0, 0, 3}, {1, 1, 1, 1});
+        wall->size = {6, 3, 0.1f};
+        wall->material.texture = "halves";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // How often the centre row turns from red to blue or back, drawn at the given tiling.
+    int turnsAt(float tiling) {
+        wall->material.tiling = tiling;
+        draw();
+        int turns = 0, strong = 0;
+        bool wasRed = pixel(0, height / 2).r > pixel(0, height / 2).b;
+        for (int x = 0; x < width; ++x) {
+            const Rgb p = pixel(x, height / 2);
+            const bool red = p.r > p.b;
+            strong += std::abs(p.r - p.b) > 60 && p.g < 60;
+            turns += red != wasRed;
+            wasRed = red;
+        }
+        EXPECT_GT(strong, width / 2) << "the row shows the picture's own colours at tiling " << tiling;
+        return turns;
+    }
+};
+
+TEST_F(TexturedWall, UntiledThePictureIsSpreadOnceOverTheFace) {
+    EXPECT_LE(turnsAt(0), 1) << "one red half, one blue half";
+}
+
+TEST_F(TexturedWall, TiledThePictureRepeatsByTheMetreAndHalvingTheTilingDoublesTheRepeats) {
+    const int metre = turnsAt(1);
+    EXPECT_GE(metre, 7) << "two turns a metre over the four and a half metres of wall in view";
+    EXPECT_NEAR(turnsAt(0.5f), 2 * metre, 2);
 }
 
 } // namespace
