@@ -66,7 +66,11 @@ void MenuGameSettings::StartGame() {
     if (!readyToStart()) return;
     PrefStore& prefs = engine().prefs();
     if (mySource) mySource->playOneShot(clicksfx, kSoundVolume);
+    // The look sensitivity is the player's setting, not the old game's.
+    const bool keepSensitivity = prefs.hasKey(PrefKeys::sensitivity);
+    const float sensitivity = keepSensitivity ? prefs.getFloat(PrefKeys::sensitivity) : 1.0f;
     prefs.deleteAll();
+    if (keepSensitivity) prefs.setFloat(PrefKeys::sensitivity, sensitivity);
     if (gameStyle == GameStyle::startup) {
         prefs.setFloat(PrefKeys::money, GameStyle::startupMoney);
         prefs.setString(PrefKeys::gamestyle, GameStyle::startup);
