@@ -1,5 +1,6 @@
 #include "app/PointerLock.h"
 
+#include "frontend/GameTipsManager.h"
 #include "platform/scene/Engine.h"
 #include "player/PlayerMotorFunction.h"
 
@@ -7,7 +8,8 @@ namespace bl {
 
 void PointerLock::note(const WindowEventPump::Summary& events) {
     if (events.clicked) released_ = false;
-    if (events.escapePressed || events.focusLost) released_ = true;
+    // With a pause menu Escape pauses, and the pause frees the pointer.
+    if ((events.escapePressed && !GameTipsManager::Instance) || events.focusLost) released_ = true;
 }
 
 Cursor::LockState PointerLock::wanted(Engine& engine) const {

@@ -8,7 +8,8 @@ class Engine;
 
 // Where the mouse pointer belongs in the window: locked to the view while the player walks (so the
 // mouse turns the view without leaving the window), free while the player sits at the computer, sleeps,
-// or is in a menu or paused. Escape or leaving the window frees it until the next click in it.
+// or is in a menu or paused. Leaving the window (or Escape where there is no pause menu) frees it until
+// the next click in it.
 class PointerLock {
 public:
     void note(const WindowEventPump::Summary& events);

@@ -16,6 +16,7 @@ struct PrefKeys {
     static constexpr std::string_view cafename = "cafename";
     static constexpr std::string_view language = "language";
     static constexpr std::string_view volume = "volume";
+    static constexpr std::string_view sensitivity = "sensitivity"; // look sensitivity, a factor
     static constexpr std::string_view gametimeday = "gametimeday";
     static constexpr std::string_view hungry = "hungry";
     static constexpr std::string_view storepoint = "storepoint";
@@ -101,7 +102,7 @@ struct PrefKeys {
 
     // Every whole key above, for checks that a scene-named key collides with none of them.
     static constexpr std::array wholeKeys{
-        money, gamestart, gamestyle, cafename, language, volume, gametimeday, hungry, storepoint,
+        money, gamestart, gamestyle, cafename, language, volume, sensitivity, gametimeday, hungry, storepoint,
         saveitemNumber, savebillNumber,
         cafecounterprices, tokenPrices, cokePrices, waterPrices, chocoPrices, energyPrices, hotDogPrices,
         hamburgerPrices,

@@ -21,6 +21,7 @@ constexpr KeyKind kKinds[] = {
     {PrefKeys::cafename, Kind::String},
     {PrefKeys::language, Kind::String},
     {PrefKeys::volume, Kind::Float},
+    {PrefKeys::sensitivity, Kind::Float},
     {PrefKeys::gametimeday, Kind::Int},
     {PrefKeys::hungry, Kind::Float},
     {PrefKeys::storepoint, Kind::Float},

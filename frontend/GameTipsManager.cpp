@@ -1,14 +1,43 @@
 #include "frontend/GameTipsManager.h"
 
-#include "platform/ui/Slider.h"
+#include "core/PrefKeys.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Slider.h"
 
 namespace bl {
+namespace {
+constexpr float kClickVolume = 0.25f;
+constexpr double kHudDelay = 0.28;
+constexpr std::string_view kPauseButton = "esc";
+constexpr std::string_view kHudButton = "tab";
+} // namespace
 
 BL_DEFINE_TYPE(GameTipsManager)
 
 void GameTipsManager::describe(TypeBuilder<GameTipsManager>& t) {
+    t.field("pausePanel", &GameTipsManager::pausePanel);
+    t.field("areyouSureMenuPanel", &GameTipsManager::areyouSureMenuPanel);
+    t.field("myVolumeSlider", &GameTipsManager::myVolumeSlider);
     t.field("mySensivitySlider", &GameTipsManager::mySensivitySlider);
+    t.field("hudPanel", &GameTipsManager::hudPanel);
+    t.field("mySource", &GameTipsManager::mySource);
+    t.field("click3", &GameTipsManager::click3);
+    t.field("menuScene", &GameTipsManager::menuScene);
+    t.operation("OpenPause", &GameTipsManager::OpenPause);
+    t.operation("ClosePauseButton", &GameTipsManager::ClosePauseButton);
+    t.operation("MainMenuButton", &GameTipsManager::MainMenuButton);
+    t.operation("YesMenuButton", &GameTipsManager::YesMenuButton);
+    t.operation("NoMenuButton", &GameTipsManager::NoMenuButton);
+    t.operation("SetVolume", &GameTipsManager::SetVolume);
+    t.operation("SetSensitivity", &GameTipsManager::SetSensitivity);
+    t.operation("ToggleHud", &GameTipsManager::ToggleHud);
 }
 
 void GameTipsManager::awake() {
@@ -17,6 +46,81 @@ void GameTipsManager::awake() {
 
 GameTipsManager::~GameTipsManager() {
     if (Instance == this) Instance = nullptr;
+}
+
+void GameTipsManager::start() {
+    engine().time().timeScale = 1;
+    PrefStore& prefs = engine().prefs();
+    if (prefs.hasKey(PrefKeys::volume)) {
+        const float volume = prefs.getFloat(PrefKeys::volume);
+        engine().audio().mixer().setFloat("volume", volume);
+        if (myVolumeSlider) myVolumeSlider->setValueWithoutNotify(volume);
+    }
+    if (prefs.hasKey(PrefKeys::sensitivity) && mySensivitySlider)
+        mySensivitySlider->setValueWithoutNotify(prefs.getFloat(PrefKeys::sensitivity));
+}
+
+void GameTipsManager::update() {
+    const Input& input = engine().input();
+    if (input.buttonDown(kPauseButton)) {
+        if (paused()) ClosePauseButton();
+        else OpenPause();
+    }
+    const double now = engine().time().unscaledTime;
+    if (input.buttonDown(kHudButton) && now >= hudReadyAt_) {
+        ToggleHud();
+        hudReadyAt_ = now + kHudDelay;
+    }
+}
+
+void GameTipsManager::click() {
+    if (mySource) mySource->playOneShot(click3, kClickVolume);
+}
+
+bool GameTipsManager::paused() const { return pausePanel && pausePanel->activeSelf(); }
+
+void GameTipsManager::OpenPause() {
+    if (pausePanel) pausePanel->setActive(true);
+    engine().time().timeScale = 0;
+    click();
+}
+
+void GameTipsManager::ClosePauseButton() {
+    click();
+    if (areyouSureMenuPanel) areyouSureMenuPanel->setActive(false);
+    if (pausePanel) pausePanel->setActive(false);
+    // The pointer follows on its own: locked again only while the player walks.
+    engine().time().timeScale = 1;
+}
+
+void GameTipsManager::MainMenuButton() {
+    if (areyouSureMenuPanel) areyouSureMenuPanel->setActive(true);
+    click();
+}
+
+void GameTipsManager::YesMenuButton() {
+    engine().time().timeScale = 1;
+    click();
+    // Leaving does not save.
+    engine().scenes().loadScene(menuScene);
+}
+
+void GameTipsManager::NoMenuButton() {
+    if (areyouSureMenuPanel) areyouSureMenuPanel->setActive(false);
+    click();
+}
+
+void GameTipsManager::SetVolume(float volume) {
+    engine().audio().mixer().setFloat("volume", volume);
+    engine().prefs().setFloat(PrefKeys::volume, volume);
+}
+
+void GameTipsManager::SetSensitivity(float sensitivity) {
+    engine().prefs().setFloat(PrefKeys::sensitivity, sensitivity);
+}
+
+void GameTipsManager::ToggleHud() {
+    if (hudPanel) hudPanel->setActive(!hudPanel->activeSelf());
 }
 
 } // namespace bl

@@ -49,10 +49,28 @@ void MenuGameSettings::Startup() { pickStyle(GameStyle::startup, tick1, tick2); 
 
 void MenuGameSettings::Sstartup() { pickStyle(GameStyle::sstartup, tick2, tick1); }
 
+void MenuGameSettings::start() {
+    const bool easy = gameStyle != GameStyle::sstartup;
+    if (easy) gameStyle = std::string(GameStyle::startup);
+    if (tick1) tick1->setActive(easy);
+    if (tick2) tick2->setActive(!easy);
+}
+
+bool MenuGameSettings::readyToStart() const {
+    const bool named = !cafeNameInputField || !cafeNameInputField->text().empty();
+    return named && (gameStyle == GameStyle::startup || gameStyle == GameStyle::sstartup);
+}
+
 void MenuGameSettings::StartGame() {
+    // A new game always has a name and a style, so it never starts without its money.
+    if (!readyToStart()) return;
     PrefStore& prefs = engine().prefs();
     if (mySource) mySource->playOneShot(clicksfx, kSoundVolume);
+    // The look sensitivity is the player's setting, not the old game's.
+    const bool keepSensitivity = prefs.hasKey(PrefKeys::sensitivity);
+    const float sensitivity = keepSensitivity ? prefs.getFloat(PrefKeys::sensitivity) : 1.0f;
     prefs.deleteAll();
+    if (keepSensitivity) prefs.setFloat(PrefKeys::sensitivity, sensitivity);
     if (gameStyle == GameStyle::startup) {
         prefs.setFloat(PrefKeys::money, GameStyle::startupMoney);
         prefs.setString(PrefKeys::gamestyle, GameStyle::startup);
@@ -69,7 +87,7 @@ void MenuGameSettings::StartGame() {
 }
 
 void MenuGameSettings::update() {
-    if (startGameButton && cafeNameInputField) startGameButton->clickable = !cafeNameInputField->text().empty();
+    if (startGameButton) startGameButton->clickable = readyToStart();
 }
 
 } // namespace bl

@@ -22,7 +22,7 @@ class MenuGameSettings : public Component {
 public:
     Ref<GameObject> tick1; // mark of "startup"
     Ref<GameObject> tick2; // mark of "sstartup"
-    std::string gameStyle;       // empty until a style is picked (the scene may preset one)
+    std::string gameStyle = "startup"; // the easier style until the player picks one
     Ref<AudioSource> mySource;
     AudioClip clicksfx;
     AudioClip notification;
@@ -38,8 +38,11 @@ public:
     // The new-game reset, then the game scene behind the loading screen.
     void StartGame();
 
-    // The start button takes clicks only while a cafe name is typed.
+    // Shows the tick of the style in force.
+    void start() override;
+    // The start button takes clicks only while a cafe name is typed and a style is chosen.
     void update() override;
+    bool readyToStart() const;
 
 private:
     void pickStyle(std::string_view style, GameObject* shown, GameObject* hidden);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/LanguageManager.h"
 #include "core/PrefFlags.h"
 #include "core/PrefKeys.h"
 #include "frontend/LoadingSystem.h"
@@ -36,12 +37,14 @@ void MenuManager::describe(TypeBuilder<MenuManager>& t) {
     t.field("myVolumeSlider", &MenuManager::myVolumeSlider);
     t.field("continueButton", &MenuManager::continueButton);
     t.field("loadingSystem", &MenuManager::loadingSystem);
+    t.field("languageManager", &MenuManager::languageManager);
     t.field("LoadSceneInt", &MenuManager::LoadSceneInt);
     t.field("game_volume", &MenuManager::game_volume);
     t.operation("StartGameButton", &MenuManager::StartGameButton);
     t.operation("ContinueButton", &MenuManager::ContinueButton);
     t.operation("GameStarted", &MenuManager::GameStarted);
     t.operation("OptionsGameButton", &MenuManager::OptionsGameButton);
+    t.operation("LanguageGameButton", &MenuManager::LanguageGameButton);
     t.operation("BackButton", &MenuManager::BackButton);
     t.operation("BackOptionsButton", &MenuManager::BackOptionsButton);
     t.operation("ExitGameButton", &MenuManager::ExitGameButton);
@@ -101,12 +104,21 @@ void MenuManager::backToColumn() {
     }
 }
 
-Routine MenuManager::openAfter(GameObject* panel, double delay) {
+void MenuManager::closePanels() {
+    ++panelRequest_;
+    if (gameSettingsPanel) gameSettingsPanel->setActive(false);
+    if (optionsPanel) optionsPanel->setActive(false);
+    if (languageManager && languageManager->languagePanel) languageManager->languagePanel->setActive(false);
+}
+
+Routine MenuManager::openAfter(Ref<GameObject> panel, double delay) {
+    const int request = panelRequest_;
     co_await waitSeconds(delay);
-    if (panel) panel->setActive(true);
+    if (panel && request == panelRequest_) panel->setActive(true);
 }
 
 void MenuManager::StartGameButton() {
+    closePanels();
     leaveColumn();
     startRoutine(openAfter(gameSettingsPanel, kPanelDelay));
     click();
@@ -127,8 +139,14 @@ void MenuManager::GameStarted() {
 
 void MenuManager::OptionsGameButton() {
     click();
+    closePanels();
     leaveColumn();
     startRoutine(openAfter(optionsPanel, kPanelDelay));
+}
+
+void MenuManager::LanguageGameButton() {
+    closePanels();
+    if (languageManager) languageManager->LanguagePanel();
 }
 
 void MenuManager::BackButton() {

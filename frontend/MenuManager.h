@@ -14,11 +14,12 @@ class AudioSource;
 class Button;
 class Dropdown;
 class GameObject;
+class LanguageManager;
 class LoadingSystem;
 class Slider;
 
-// The main menu: the button column, its panels, the options and the continue button. The volume is
-// the audio mixer's exposed "volume", kept in the store.
+// The main menu: the button column, its panels (new game, options, language: one open at a time),
+// the options and the continue button. The volume is the audio mixer's exposed "volume", kept in the store.
 class MenuManager : public Component {
     BL_COMPONENT(MenuManager)
 public:
@@ -33,6 +34,7 @@ public:
     Ref<Slider> myVolumeSlider;
     Ref<Button> continueButton;
     Ref<LoadingSystem> loadingSystem;
+    Ref<LanguageManager> languageManager; // owns the language panel
     int LoadSceneInt = 1;
     float game_volume = 1; // the last volume set; what a new game and continue store
 
@@ -43,6 +45,8 @@ public:
     void ContinueButton();
     void GameStarted();
     void OptionsGameButton();
+    // Closes the other panels and opens the language panel.
+    void LanguageGameButton();
     void BackButton();
     void BackOptionsButton();
     void ExitGameButton();
@@ -58,9 +62,12 @@ private:
     // The camera moves in and the button column folds away.
     void leaveColumn();
     void backToColumn();
-    Routine openAfter(GameObject* panel, double delay);
+    // Closes every panel and cancels a panel still waiting to open.
+    void closePanels();
+    Routine openAfter(Ref<GameObject> panel, double delay);
 
     std::vector<Screen::Resolution> resolutions_;
+    int panelRequest_ = 0; // a delayed open lands only if no later panel was asked for
 };
 
 } // namespace bl

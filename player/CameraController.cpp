@@ -50,7 +50,9 @@ void CameraController::start() {
 void CameraController::lateUpdate() {
     const float dt = static_cast<float>(engine().time().deltaTime);
     float setting = 1;
-    if (myGameTips && myGameTips->mySensivitySlider) setting = myGameTips->mySensivitySlider->value();
+    // The scene's pause menu when none is named.
+    const GameTipsManager* tips = myGameTips ? myGameTips.get() : GameTipsManager::Instance;
+    if (tips && tips->mySensivitySlider) setting = tips->mySensivitySlider->value();
     const Vec2 input = camInputData ? camInputData->m_inputVector : Vec2{};
 
     m_desiredYaw += input.x * sensitivity.x * dt * setting;

@@ -79,7 +79,8 @@ TEST_F(ScenesTest, FirstRunChooseTurkishStartANewGame) {
     frames(15);
     ASSERT_TRUE(at("Canvas", "NewGamePanel").activeSelf()) << "the panel opens 0.2 s after the click";
     frames(1);
-    EXPECT_FALSE(at("Canvas", "NewGamePanel/StyleStartup/Tick").activeSelf()) << "no style is preset";
+    EXPECT_TRUE(at("Canvas", "NewGamePanel/StyleStartup/Tick").activeSelf()) << "the easier style is preset";
+    EXPECT_FALSE(at("Canvas", "NewGamePanel/StyleSstartup/Tick").activeSelf());
     ASSERT_TRUE(UIPointer::click(at("Canvas", "NewGamePanel/StyleStartup")));
     EXPECT_TRUE(at("Canvas", "NewGamePanel/StyleStartup/Tick").activeSelf());
     EXPECT_FALSE(UIPointer::click(at("Canvas", "NewGamePanel/Start"))) << "no cafe name yet";

@@ -1,7 +1,6 @@
 // The menu's new-game reset and continue, the new-game panel and the menu at creation.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "app/GameRegistry.h"
@@ -117,7 +116,8 @@ protected:
 struct StyleCase {
     const char* name;
     void (*pick)(MenuGameSettings&); // null: no style picked
-    std::optional<float> money;
+    float money;
+    const char* style; // the style written
     friend std::ostream& operator<<(std::ostream& out, const StyleCase& c) { return out << c.name; }
 };
 
@@ -135,13 +135,9 @@ TEST_P(NewGameReset, WipesThePreviousGameAndWritesTheMenusChoice) {
     ASSERT_TRUE(start->click());
 
     const PrefStore& p = engine.prefs();
-    if (c.money) {
-        EXPECT_EQ(p.getFloat(PrefKeys::money), *c.money);
-        EXPECT_EQ(p.getString(PrefKeys::gamestyle), c.name);
-    } else {
-        EXPECT_FALSE(p.hasKey(PrefKeys::money)) << "no style: no start money";
-        EXPECT_FALSE(p.hasKey(PrefKeys::gamestyle));
-    }
+    // With no style picked the easier one is in force: a new game never starts without money.
+    EXPECT_EQ(p.getFloat(PrefKeys::money), c.money);
+    EXPECT_EQ(p.getString(PrefKeys::gamestyle), c.style);
     EXPECT_FALSE(p.hasKey(PrefKeys::buychef)) << "every flag of the old game is gone";
     EXPECT_FALSE(p.hasKey("ItemSlot1bool")) << "and every saved record";
     EXPECT_EQ(p.getString(PrefKeys::language), "turkish");
@@ -155,9 +151,9 @@ TEST_P(NewGameReset, WipesThePreviousGameAndWritesTheMenusChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, NewGameReset,
-                         ::testing::Values(StyleCase{"startup", [](MenuGameSettings& m) { m.Startup(); }, 60000.0f},
-                                           StyleCase{"sstartup", [](MenuGameSettings& m) { m.Sstartup(); }, 70000.0f},
-                                           StyleCase{"none", nullptr, std::nullopt}),
+                         ::testing::Values(StyleCase{"startup", [](MenuGameSettings& m) { m.Startup(); }, 60000.0f, "startup"},
+                                           StyleCase{"sstartup", [](MenuGameSettings& m) { m.Sstartup(); }, 70000.0f, "sstartup"},
+                                           StyleCase{"none", nullptr, 60000.0f, "startup"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, StyleButtonsMoveTheTick) {

@@ -1,8 +1,9 @@
 // Where the pointer belongs: locked while the player walks, free at the computer, asleep, paused, in
-// menus, and after Escape until the next click.
+// menus, and after Escape until the next click (where there is no pause menu).
 #include <gtest/gtest.h>
 
 #include "app/PointerLock.h"
+#include "frontend/GameTipsManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "player/PlayerMotorFunction.h"
@@ -54,6 +55,37 @@ TEST(PointerLock, FollowsWhetherThePlayerWalks) {
         lock.note(s.events);
         EXPECT_EQ(lock.wanted(engine), s.after) << "after " << s.what;
     }
+}
+
+// With a pause menu Escape pauses instead: the pause frees the pointer and resuming locks it again
+// without a click, except at the computer.
+TEST(PointerLock, FollowsThePauseMenu) {
+    Engine engine{EngineConfig{}};
+    Scene& scene = engine.emptyScene();
+    auto& o = scene.createObject("Player");
+    auto& player = o.addComponent<PlayerMotorFunction>();
+    auto& menu = scene.createObject("PauseMenu");
+    auto& pause = menu.addComponent<GameTipsManager>();
+    auto& panel = scene.createObject("PausePanel");
+    panel.setActive(false);
+    pause.pausePanel = &panel;
+    scene.activate(o);
+    scene.activate(menu);
+    ASSERT_EQ(GameTipsManager::Instance, &pause);
+    PointerLock lock;
+
+    lock.note(escape);
+    pause.OpenPause();
+    EXPECT_EQ(lock.wanted(engine), Free) << "paused";
+    lock.note(escape);
+    pause.ClosePauseButton();
+    EXPECT_EQ(lock.wanted(engine), Locked) << "resumed while walking";
+    player.freezed = true; // at the computer
+    lock.note(escape);
+    pause.OpenPause();
+    lock.note(escape);
+    pause.ClosePauseButton();
+    EXPECT_EQ(lock.wanted(engine), Free) << "resumed at the computer";
 }
 
 } // namespace

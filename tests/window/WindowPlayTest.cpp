@@ -10,6 +10,7 @@
 #include "../app/ScenarioFixture.h"
 #include "app/WindowPlay.h"
 #include "desktop/ComputerController.h"
+#include "frontend/GameTipsManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/scene/Scene.h"
@@ -138,6 +139,22 @@ TEST(WindowFrame, AStartWithoutASoundCardPrintsNoLibraryLines) {
     EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("ALSA lib"), std::string::npos) << quiet.output;
     EXPECT_EQ(quiet.output.find("XDG_RUNTIME_DIR"), std::string::npos) << quiet.output;
+}
+
+// Escape pauses the game and frees the pointer; Escape again resumes and the walking player's pointer
+// is locked again without a click.
+TEST_F(WindowPlayTest, EscapePausesAndResumes) {
+    play->run();
+    ASSERT_EQ(engine->cursor().lockState(), Cursor::LockState::Locked);
+    ASSERT_NE(GameTipsManager::Instance, nullptr);
+    tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(GameTipsManager::Instance->paused());
+    EXPECT_EQ(engine->time().timeScale, 0);
+    EXPECT_EQ(engine->cursor().lockState(), Cursor::LockState::None);
+    tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(GameTipsManager::Instance->paused());
+    EXPECT_EQ(engine->time().timeScale, 1);
+    EXPECT_EQ(engine->cursor().lockState(), Cursor::LockState::Locked);
 }
 
 } // namespace
