@@ -19,6 +19,7 @@
 #include "platform/scene/TypeBuilder.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlWindow.h"
+#include "tests/window/CanvasRig.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -26,9 +27,7 @@
 namespace bl {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using test::Rgb;
 
 // Counts the clicks a button's binding delivers.
 class ClickCounter : public Component {
@@ -42,50 +41,11 @@ BL_DEFINE_TYPE(ClickCounter)
 
 void ClickCounter::describe(TypeBuilder<ClickCounter>& t) { t.operation("Hit", &ClickCounter::Hit); }
 
-class CanvasFixture : public ::testing::Test {
+class CanvasFixture : public test::CanvasRig<640, 360> { // half the 1280x720 reference
 protected:
-    static constexpr int width = 640, height = 360; // half the 1280x720 reference
-    Engine engine{[] {
-        EngineConfig c;
-        c.assetDir = BL_TEST_DIR "/../assets";
-        return c;
-    }()};
-    Scene& scene = engine.emptyScene();
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<ImGuiCanvas> ui;
-    GameObject* canvasObject = nullptr;
-    std::vector<unsigned char> pixels;
-
-    void SetUp() override {
-        std::string why;
-        window = SdlWindow::open(WindowOptions::offscreen(width, height), &why);
-        ASSERT_TRUE(window) << "no OpenGL 3.3 window (" << why << "); run under a display, e.g. xvfb-run -a";
-        ui = std::make_unique<ImGuiCanvas>(*window, engine, false);
-        canvasObject = &scene.createObject("Canvas");
-        canvasObject->addComponent<Canvas>();
-    }
-
     // A widget pinned to the canvas's top left corner area: its rect is (x, y, w, h) in reference pixels.
     template <class T> T& place(const char* name, float x, float y, float w, float h, Color color) {
-        auto& o = scene.createObject(name, canvasObject);
-        auto& widget = o.addComponent<T>();
-        widget.anchorMin = widget.anchorMax = {0, 0, 0};
-        widget.size = {w, h, 0};
-        widget.offsetPosition = {x + w / 2, y + h / 2, 0};
-        widget.color = color;
-        return widget;
-    }
-
-    void frame() {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ui->draw(scene, width, height);
-        pixels = window->readPixels();
-    }
-    // At window pixel (x, y), top row first.
-    Rgb at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+        return CanvasRig::place<T>(name, nullptr, x, y, w, h, color);
     }
     SDL_Event mouse(Uint32 type, int x, int y) const {
         SDL_Event e{};

@@ -22,6 +22,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlWindow.h"
+#include "tests/window/CanvasRig.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -29,10 +30,7 @@
 namespace bl {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    auto operator<=>(const Rgb&) const = default;
-};
+using test::Rgb;
 
 double luminance(Rgb c) {
     auto lin = [](int v) {
@@ -50,48 +48,8 @@ int distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + 
 const Color kLightWall{0.93f, 0.89f, 0.78f, 1};
 const Color kBuyGreen{0.1f, 0.42f, 0.22f, 1}; // the shop card's Buy button
 
-class ReadableLook : public ::testing::Test {
+class ReadableLook : public test::CanvasRig<1280, 720> { // the reference size: one pixel per reference pixel
 protected:
-    static constexpr int width = 1280, height = 720; // the reference size: one pixel per reference pixel
-    Engine engine{[] {
-        EngineConfig c;
-        c.assetDir = BL_TEST_DIR "/../assets";
-        return c;
-    }()};
-    Scene& scene = engine.emptyScene();
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<ImGuiCanvas> ui;
-    GameObject* canvasObject = nullptr;
-    std::vector<unsigned char> pixels;
-
-    void SetUp() override {
-        std::string why;
-        window = SdlWindow::open(WindowOptions::offscreen(width, height), &why);
-        ASSERT_TRUE(window) << "no OpenGL 3.3 window (" << why << "); run under a display, e.g. xvfb-run -a";
-        ui = std::make_unique<ImGuiCanvas>(*window, engine, false);
-        canvasObject = &scene.createObject("Canvas");
-        canvasObject->addComponent<Canvas>();
-    }
-
-    template <class T> T& place(const char* name, GameObject* parent, float x, float y, float w, float h, Color color) {
-        auto& o = scene.createObject(name, parent ? parent : canvasObject);
-        auto& widget = o.addComponent<T>();
-        widget.anchorMin = widget.anchorMax = {0, 0, 0};
-        widget.size = {w, h, 0};
-        widget.offsetPosition = {x + w / 2, y + h / 2, 0};
-        widget.color = color;
-        return widget;
-    }
-    void frame() {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ui->draw(scene, width, height);
-        pixels = window->readPixels();
-    }
-    Rgb at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
     // The text's contrast inside a widget's rect: the background is the rect's most common colour,
     // the text the pixel farthest from it.
     double textContrast(const Widget& w) const {
