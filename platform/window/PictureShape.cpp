@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/Color.h"
 
@@ -41,6 +42,15 @@ void outlineStar(ImDrawList& dl, const std::array<ImVec2, 10>& p, ImU32 c, float
     dl.AddPolyline(p.data(), static_cast<int>(p.size()), c, ImDrawFlags_Closed, thickness);
 }
 
+// A bold stroke through `points` with round joins and ends: a dark edge first, the tint over it, so
+// the mark reads on light and dark grounds.
+void boldStroke(ImDrawList& dl, const ImVec2* points, int count, float line, float edge, ImU32 dark, ImU32 ink) {
+    for (const auto& [width, c] : {std::pair{line + edge * 2, dark}, std::pair{line, ink}}) {
+        for (int i = 0; i + 1 < count; ++i) dl.AddLine(points[i], points[i + 1], c, width);
+        for (int i = 0; i < count; ++i) dl.AddCircleFilled(points[i], width * 0.5f, c, 16);
+    }
+}
+
 } // namespace
 
 PictureShape::Kind PictureShape::named(std::string_view generic) {
@@ -49,6 +59,8 @@ PictureShape::Kind PictureShape::named(std::string_view generic) {
     if (generic == "star-empty") return Kind::StarEmpty;
     if (generic == "crosshair") return Kind::Crosshair;
     if (generic == "crosshair-on") return Kind::CrosshairOn;
+    if (generic == "tick") return Kind::Tick;
+    if (generic == "cross") return Kind::Cross;
     return Kind::None;
 }
 
@@ -99,6 +111,24 @@ void PictureShape::draw(ImDrawList& dl, Kind kind, const ImVec2& min, const ImVe
         dl.AddCircle(centre, ring, col(tint.r, tint.g, tint.b, a), 32, line);
         dl.AddCircleFilled(centre, r + std::max(1.5f, side * 0.08f), dark, 20);
         dl.AddCircleFilled(centre, r, col(tint.r, tint.g, tint.b, a), 20);
+        break;
+    }
+    case Kind::Tick:
+    case Kind::Cross: {
+        const float line = std::max(2.0f, side * 0.16f), edge = std::max(1.0f, side * 0.05f);
+        const ImU32 ink = col(tint.r, tint.g, tint.b, a);
+        auto p = [&](float x, float y) { return ImVec2{centre.x + (x - 0.5f) * side, centre.y + (y - 0.5f) * side}; };
+        if (kind == Kind::Tick) {
+            const ImVec2 stroke[] = {p(0.18f, 0.52f), p(0.4f, 0.74f), p(0.82f, 0.26f)};
+            boldStroke(dl, stroke, 3, line, edge, dark, ink);
+        } else {
+            // Both dark edges go under both strokes, so the crossing shows no dark seam.
+            const ImVec2 a1[] = {p(0.24f, 0.24f), p(0.76f, 0.76f)}, a2[] = {p(0.76f, 0.24f), p(0.24f, 0.76f)};
+            boldStroke(dl, a1, 2, line + edge * 2, 0, dark, dark);
+            boldStroke(dl, a2, 2, line + edge * 2, 0, dark, dark);
+            boldStroke(dl, a1, 2, line, 0, ink, ink);
+            boldStroke(dl, a2, 2, line, 0, ink, ink);
+        }
         break;
     }
     case Kind::None: break;

@@ -1,6 +1,6 @@
 // The interface drawn in a hidden window reads: captions and HUD texts stand out from what is behind
 // them (WCAG contrast of at least 4.5:1), a card's stars show its rating, and the aiming mark reads on
-// light and dark grounds and grows when it is on something.
+// light and dark grounds and grows when it is on something, and tick and cross marks show as such.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +86,44 @@ TEST_F(ReadableLook, BuyButtonCaptionsReadInEveryState) {
         frame();
         EXPECT_GE(textContrast(text), 4.5) << (clickable ? "clickable" : "ordering");
         b.gameObject().setActive(false);
+    }
+}
+
+TEST_F(ReadableLook, TickAndCrossDrawTheirMarksOnLightAndDark) {
+    // As the menu's style tick (white) and the tables' approved and denied marks (green and red).
+    const std::tuple<const char*, Color, Color> cases[] = {
+        {"tick", Color{1, 1, 1, 1}, Color{0.1f, 0.1f, 0.14f, 1}},
+        {"tick", Color{0.2f, 0.8f, 0.3f, 1}, Color{0.93f, 0.89f, 0.78f, 1}},
+        {"cross", Color{0.85f, 0.2f, 0.2f, 1}, Color{0.93f, 0.89f, 0.78f, 1}},
+        {"cross", Color{0.85f, 0.2f, 0.2f, 1}, Color{0.1f, 0.1f, 0.14f, 1}},
+    };
+    for (const auto& [sprite, tint, groundColour] : cases) {
+        const std::string what = std::string(sprite) + " on " + (groundColour.r > 0.5f ? "light" : "dark");
+        auto& ground = place<Panel>("Ground", nullptr, 0, 0, 400, 400, groundColour);
+        auto& mark = place<Image>("Mark", nullptr, 100, 100, 40, 40, tint);
+        mark.sprite = sprite;
+        frame();
+        const Rgb ink{static_cast<int>(tint.r * 255 + 0.5f), static_cast<int>(tint.g * 255 + 0.5f), static_cast<int>(tint.b * 255 + 0.5f)};
+        const Rgb g = at(10, 10);
+        int inked = 0, edged = 0;
+        for (int y = 100; y < 140; ++y)
+            for (int x = 100; x < 140; ++x) {
+                inked += distance(at(x, y), ink) < 30;
+                edged += luminance(at(x, y)) < 0.03 && distance(at(x, y), g) > 30;
+            }
+        // A stand-in would fill the whole rect with the tint; a missing mark would leave none.
+        EXPECT_GT(inked, 1600 / 8) << what;
+        EXPECT_LT(inked, 1600 / 2) << what;
+        if (groundColour.r > 0.5f) {
+            EXPECT_GT(edged, 40) << what << ": the stroke has a dark edge";
+        }
+        auto inkAt = [&](float fx, float fy) { return distance(at(100 + static_cast<int>(fx * 40), 100 + static_cast<int>(fy * 40)), ink) < 30; };
+        const bool tick = std::string(sprite) == "tick";
+        EXPECT_EQ(inkAt(0.25f, 0.25f), !tick) << what << ": a cross's arm reaches the top left, a tick's does not";
+        EXPECT_TRUE(inkAt(tick ? 0.4f : 0.5f, tick ? 0.72f : 0.5f)) << what << ": the tick's bend or the cross's crossing";
+        EXPECT_EQ(inkAt(0.5f, 0.9f), false) << what;
+        mark.gameObject().setActive(false);
+        ground.gameObject().setActive(false);
     }
 }
 
