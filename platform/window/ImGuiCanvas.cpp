@@ -67,6 +67,32 @@ Color readableInk(const Color& ink, const Color& ground) {
 
 Color shade(Color c, float f) { return {std::clamp(c.r * f, 0.0f, 1.0f), std::clamp(c.g * f, 0.0f, 1.0f), std::clamp(c.b * f, 0.0f, 1.0f), c.a}; }
 
+Color mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A button that cannot be clicked: its fill mostly greyed and drawn toward a mid grey, so it looks
+// flat beside the clickable ones.
+Color dimmedFill(const Color& c) {
+    const float g = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+    const float grey = g * 0.6f + 0.45f * 0.4f;
+    return mix(c, {grey, grey, grey, c.a}, 0.75f);
+}
+
+// A caption on a button that cannot be clicked: drawn toward the fill, to about 3.5:1 (never below
+// 3:1), so it is fainter than a clickable caption but still legible.
+Color dimmedInk(const Color& ink, const Color& fill) {
+    const Color full = readableInk(ink, fill);
+    const float g = luminance(fill);
+    Color best = full;
+    for (float t = 0.05f; t <= 0.8f; t += 0.05f) {
+        const Color c = mix(full, {fill.r, fill.g, fill.b, full.a}, t);
+        if (contrast(luminance(c), g) < 3.5f) break;
+        best = c;
+    }
+    return best;
+}
+
 // The outermost canvas above an object: its reference size is what is scaled to the window.
 const Canvas* rootCanvas(const GameObject& o) {
     const Canvas* root = nullptr;
@@ -118,14 +144,20 @@ GameObject* actingObject(GameObject& o) {
     return &o;
 }
 
-// The colour a caption sits on: its parent's button or dropdown, when it has one.
-const Color* controlGround(const GameObject& label) {
+// The colour a caption sits on: its parent's button or dropdown, when it has one, and whether that
+// is a button that cannot be clicked.
+struct Ground {
+    Color color;
+    bool dimmed = false;
+};
+std::optional<Ground> controlGround(const GameObject& label) {
     const GameObject* p = label.parent();
-    if (!p) return nullptr;
-    const Color* c = nullptr;
-    if (auto* b = p->getComponent<Button>()) c = &b->color;
-    else if (auto* d = p->getComponent<Dropdown>()) c = &d->color;
-    return c && c->a >= 0.5f ? c : nullptr; // a see-through control shows what lies under it
+    if (!p) return std::nullopt;
+    std::optional<Ground> g;
+    if (auto* b = p->getComponent<Button>()) g = b->clickable ? Ground{b->color} : Ground{dimmedFill(b->color), true};
+    else if (auto* d = p->getComponent<Dropdown>()) g = Ground{d->color};
+    if (g && g->color.a < 0.5f) return std::nullopt; // a see-through control shows what lies under it
+    return g;
 }
 
 ImVec2 alignedText(ImFont* font, float size, const std::string& text, const ImVec2& min, const ImVec2& max, Label::Alignment a, float wrap) {
@@ -706,8 +738,9 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
                     const float padX = size * 0.35f, padY = size * 0.12f;
                     dl.AddRectFilled({at.x - padX, at.y - padY}, {at.x + t.x + padX, at.y + t.y + padY}, rgba(label->backing),
                                      size * 0.25f);
-                } else if (const Color* ground = controlGround(w.gameObject())) {
-                    ink = readableInk(ink, *ground); // a caption on its button or dropdown always reads
+                } else if (const auto ground = controlGround(w.gameObject())) {
+                    // A caption on its button or dropdown always reads; fainter on a button that cannot be clicked.
+                    ink = ground->dimmed ? dimmedInk(ink, ground->color) : readableInk(ink, ground->color);
                 }
                 dl.AddText(font, size, at, rgba(ink), label->text.c_str(), nullptr, wrap);
             }
@@ -731,7 +764,7 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
             }
         } else if (auto* button = dynamic_cast<Button*>(&w)) {
             Color c = w.color;
-            if (!button->clickable) c = shade(c, 0.75f);
+            if (!button->clickable) c = dimmedFill(c);
             else if (pressed) c = shade(c, 0.7f);
             else if (hovered) c = shade(c, 1.15f);
             dl.AddRectFilled(min, max, rgba(c), 3 * fit.scale);

@@ -1,6 +1,7 @@
 // The interface drawn in a hidden window reads: captions and HUD texts stand out from what is behind
 // them (WCAG contrast of at least 4.5:1), a card's stars show its rating, and the aiming mark reads on
-// light and dark grounds and grows when it is on something, and tick and cross marks show as such.
+// light and dark grounds and grows when it is on something, tick and cross marks show as such, and a
+// button that cannot be clicked is drawn dimmed with a caption that still reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,13 +80,40 @@ Label& caption(Scene& scene, GameObject& parent, const char* text, float w, floa
 }
 
 TEST_F(ReadableLook, BuyButtonCaptionsReadInEveryState) {
+    // Idle and after delivery it is clickable (4.5:1); while ordering it is not, and its caption is
+    // dimmed to the 3:1 that disabled text needs, fainter than the clickable one.
+    std::map<bool, double> seen;
     for (bool clickable : {true, false}) {
         auto& b = place<Button>("BuyBtn", nullptr, 100, 100, 140, 30, kBuyGreen);
-        b.clickable = clickable; // idle and after delivery it is clickable; while ordering it is not
+        b.clickable = clickable;
         Label& text = caption(scene, b.gameObject(), "Buy", 140, 30);
         frame();
-        EXPECT_GE(textContrast(text), 4.5) << (clickable ? "clickable" : "ordering");
+        seen[clickable] = textContrast(text);
+        EXPECT_GE(seen[clickable], clickable ? 4.5 : 3.0) << (clickable ? "clickable" : "ordering");
         b.gameObject().setActive(false);
+    }
+    EXPECT_LT(seen[false], seen[true] - 0.5) << "the ordering caption is dimmed";
+}
+
+TEST_F(ReadableLook, AButtonThatCannotBeClickedIsDrawnDimmed) {
+    // The menu's dark buttons, the shop's green one and a light one: each drawn clickable and not.
+    const std::tuple<const char*, Color> fills[] = {
+        {"menu", Color{0.15f, 0.15f, 0.2f, 0.9f}}, {"buy", kBuyGreen}, {"light", Color{0.92f, 0.93f, 0.95f, 1}}};
+    for (const auto& [name, fill] : fills) {
+        std::map<bool, Rgb> drawn;
+        for (bool clickable : {true, false}) {
+            auto& b = place<Button>("Start", nullptr, 100, 100, 200, 40, fill);
+            b.clickable = clickable;
+            Label& text = caption(scene, b.gameObject(), "Start", 200, 40);
+            text.color = Color{1, 1, 1, 1};
+            frame();
+            drawn[clickable] = at(106, 104); // the fill, clear of the caption
+            EXPECT_GE(textContrast(text), clickable ? 4.5 : 3.0) << name << (clickable ? " clickable" : " not clickable");
+            b.gameObject().setActive(false);
+        }
+        EXPECT_GT(distance(drawn[true], drawn[false]), 40) << name << ": the fill looks the same either way";
+        const Rgb off = drawn[false];
+        EXPECT_LT(std::max({off.r, off.g, off.b}) - std::min({off.r, off.g, off.b}), 30) << name << ": the dimmed fill is greyed";
     }
 }
 
