@@ -6,8 +6,6 @@
 // folder's registration, bottom to top.
 #include "app/GameRegistry.h"
 
-#include <filesystem>
-
 #include "core/CoreComponents.h"
 #include "customers/CustomerComponents.h"
 #include "customers/CustomerRules.h"
@@ -52,8 +50,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineConfig config) {
     registerGameComponents(engine->registry());
     registerGameRules(*engine);
     // A broken catalogue stops the game here, before any scene is loaded, with the file and entry named.
-    if (const auto file = ItemCatalogue::fileIn(engine->assetDir()); !engine->assetDir().empty() && std::filesystem::exists(file))
-        ItemCatalogue::load(file);
+    ItemCatalogue::check(*engine);
     return engine;
 }
 

@@ -68,18 +68,22 @@ struct LoadedCatalogue {
 };
 } // namespace
 
-ItemCatalogue ItemCatalogue::ofAssets(Engine& engine) {
+void ItemCatalogue::check(Engine& engine) {
     LoadedCatalogue& cache = engine.service<LoadedCatalogue>();
-    if (cache.read) return cache.catalogue;
-    cache.read = true;
     const auto file = fileIn(engine.assetDir());
-    if (engine.assetDir().empty() || !std::filesystem::exists(file)) return {};
+    if (!engine.assetDir().empty() && std::filesystem::exists(file)) cache.catalogue = load(file);
+    cache.read = true;
+}
+
+ItemCatalogue ItemCatalogue::ofAssets(Engine& engine) {
+    if (LoadedCatalogue& cache = engine.service<LoadedCatalogue>(); cache.read) return cache.catalogue;
     try {
-        cache.catalogue = load(file);
+        check(engine);
     } catch (const SceneError& e) {
         engine.log().error(e.what());
+        engine.service<LoadedCatalogue>().read = true;
     }
-    return cache.catalogue;
+    return engine.service<LoadedCatalogue>().catalogue;
 }
 
 ItemCatalogue ItemCatalogue::parse(const Value& root, const std::string& file) {

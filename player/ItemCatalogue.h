@@ -44,6 +44,9 @@ public:
     // when there is none; a fault is logged and leaves it empty (the executable checks the file
     // before any scene loads, so a game never starts on a broken one).
     static ItemCatalogue ofAssets(Engine& engine);
+    // Reads the asset folder's catalogue for ofAssets to hand out, and throws as load does when it is
+    // broken: the start-up check, so that the file is read once per engine.
+    static void check(Engine& engine);
     // As load, from a value already read; `file` names it in messages.
     static ItemCatalogue parse(const Value& root, const std::string& file);
 
