@@ -109,7 +109,15 @@ int CharacterController::move(Vec3 motion) {
     // Steps are climbed only when walking on something, not when jumping or falling.
     const bool stepping = wasGrounded && k.stepOffset > 0 && motion.y <= 0 && level(motion).sqrLength() > kMinMove * kMinMove;
     Attempt a = attempt(k, centre, motion, stepping);
-    if (stepping && a.climbedTooFar) a = attempt(k, centre, motion, false);
+    if (stepping && a.climbedTooFar) {
+        a = attempt(k, centre, motion, false);
+    } else if (stepping) {
+        // Lifted by the step, the head can catch on a low edge (a lintel) that the capsule clears
+        // when it keeps its height: then walking on without the step gets further.
+        Attempt flat = attempt(k, centre, motion, false);
+        const Vec3 dir = level(motion).normalized();
+        if (Vec3::dot(flat.centre - a.centre, dir) > 1e-3f) a = flat;
+    }
 
     flags_ = a.flags;
     t.setPosition(a.centre - offset);

@@ -172,7 +172,7 @@ TEST(InteractionRay, LookingAwayClosesEverything) {
     EXPECT_TRUE(s.ray->buyFoodTips->activeSelf());
     EXPECT_TRUE(s.ray->moneyTips->activeSelf());
     EXPECT_EQ(s.ray->moneyTxt->text, "$12.5");
-    s.aimAt(Vec3{0, 5, -2.8f}); // the open sky above
+    s.aimAt(Vec3{0, 1.7f, 3}); // down the empty hall: nothing within the ray's reach
     s.frames(2);
     EXPECT_EQ(s.ray->hitObject(), nullptr);
     EXPECT_FALSE(s.ray->buyFoodTips->activeSelf());

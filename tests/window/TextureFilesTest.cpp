@@ -74,9 +74,13 @@ TEST(TextureFiles, TheDecorationSurfacesAndTheRoomsOwnAreThere) {
 }
 
 TEST(TextureFiles, EveryTextureTheGameSceneNamesHasAFile) {
-    std::ifstream in(fs::path(BL_ASSET_DIR) / "scenes" / "game.json");
+    // The scene and the building it instances.
     std::stringstream text;
-    text << in.rdbuf();
+    for (const char* file : {"scenes/game.json", "templates/building.json"}) {
+        std::ifstream in(fs::path(BL_ASSET_DIR) / file);
+        ASSERT_TRUE(in) << file;
+        text << in.rdbuf();
+    }
     const std::string scene = text.str();
     const std::regex field("\"texture\": \"([^\"]+)\"");
     std::set<std::string> named;
