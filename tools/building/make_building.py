@@ -292,12 +292,14 @@ def lock(door, t):
     width, height = door['width'], door['height']
     across_x = door.get('_along_x')
     size = (width, height, 0.12) if across_x else (0.12, height, width)
+    # The walking mesh is voxelised in cells of 0.15: a thinner obstacle can slip between them.
+    cut = (width, height, 0.3) if across_x else (0.3, height, width)
     sign_size = (0.7, 0.45, 0.03) if across_x else (0.03, 0.45, 0.7)
     return obj(door['lock'], (x, 0, z), children=[
         obj('Barrier', (0, height / 2, 0), [
             renderer('box', size, [0.85, 0.15, 0.1, 1], 'MetalTreadPlate', 1),
             box_collider(size),
-            nav(size, False),
+            nav(cut, False),
         ], tag='doorlock'),
         obj('WarningSign', (0, height + 0.35, 0), [
             renderer('box', sign_size, [1, 0.8, 0.1, 1], emissionColor=[0.5, 0.35, 0], emission=True,
@@ -311,8 +313,7 @@ INWARD = {'front': (0, -1), 'back': (0, 1), 'left': (1, 0), 'right': (-1, 0)}
 
 def doorway(door, rooms, step=1.4):
     """The middle of a doorway on the floor, with a point `step` into each room it joins, clear of a
-    door leaf's swing (the
-    street's on the far side of its room's): where walkers line up to pass through."""
+    door leaf's swing (the street's on the far side of its room's): where walkers line up to pass."""
     x, z = door['at']
     inside = {}
     for name in door['rooms']:
