@@ -103,16 +103,16 @@ def load_layout(path):
     try:
         data = json.loads(path.read_text(encoding='utf-8'))
     except FileNotFoundError:
-        raise LayoutError(f'{path}: no such file')
+        raise LayoutError('no such file')
     except json.JSONDecodeError as e:
-        raise LayoutError(f'{path}:{e.lineno}: not valid JSON: {e.msg}')
+        raise LayoutError(f'line {e.lineno}: not valid JSON: {e.msg}')
     for key in ('rooms', 'doors', 'facades', 'grounds', 'boundary', 'objects', 'wallThickness', 'litterPerRoom'):
         if key not in data:
-            raise LayoutError(f'{path}: missing "{key}"')
+            raise LayoutError(f'missing "{key}"')
     names = set()
     numbers = []
     for i, room in enumerate(data['rooms']):
-        where = f'{path}: room {i}'
+        where = f'room {i}'
         for key in ('name', 'rect', 'height', 'floor', 'wall', 'ceiling'):
             if key not in room:
                 raise LayoutError(f'{where}: missing "{key}"')
@@ -125,14 +125,14 @@ def load_layout(path):
         if 'number' in room:
             numbers.append(room['number'])
     if sorted(numbers) != list(range(1, 10)):
-        raise LayoutError(f'{path}: the numbered rooms must be 1 to 9 once each, found {sorted(numbers)}')
+        raise LayoutError(f'the numbered rooms must be 1 to 9 once each, found {sorted(numbers)}')
     for d in data['doors']:
         for name in d['rooms']:
             if name != 'street' and name not in names:
-                raise LayoutError(f'{path}: door {d["name"]} names no room "{name}"')
+                raise LayoutError(f'door {d["name"]} names no room "{name}"')
     for o in data['objects']:
         if o['room'] != 'street' and o['room'] not in names:
-            raise LayoutError(f'{path}: object {o["name"]} names no room "{o["room"]}"')
+            raise LayoutError(f'object {o["name"]} names no room "{o["room"]}"')
     return data
 
 
@@ -436,14 +436,14 @@ def main():
     parser.add_argument('--assets', default=str(ROOT / 'assets'), help='the asset folder to read and write')
     args = parser.parse_args()
     assets = pathlib.Path(args.assets)
+    layout = assets / 'building' / 'layout.json'
     try:
-        text = cat.dump(building(load_layout(assets / 'building' / 'layout.json')), rounded=False)
+        text = cat.dump(building(load_layout(layout)), rounded=False)
     except LayoutError as e:
-        print(f'error: {e}', file=sys.stderr)
+        print(f'error: {layout}: {e}', file=sys.stderr)
         sys.exit(2)
-    except (KeyError, TypeError, ValueError) as e:
-        print(f'error: {assets / "building" / "layout.json"}: malformed entry ({type(e).__name__}: {e})',
-              file=sys.stderr)
+    except (KeyError, TypeError, ValueError, AttributeError) as e:
+        print(f'error: {layout}: malformed entry ({type(e).__name__}: {e})', file=sys.stderr)
         sys.exit(2)
     target = assets / OUT
     if args.check:
