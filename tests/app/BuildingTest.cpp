@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "equipment/CoolingSystem.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -223,6 +224,31 @@ TEST(Building, EachLockCutsItsRoomOffUntilItOpensInTheirOrder) {
     }
     g.object("Cafe/Locks/DangerLockKitchen").setActive(false);
     EXPECT_TRUE(g.reaches(street, kitchen));
+}
+
+// A walker on its agent, sent from the far end of the street, walks in through the front door to
+// the inspection spot, and across the street into the club and the hotel.
+TEST(Building, AnAgentWalksFromTheStreetIntoTheCafeTheClubAndTheHotel) {
+    GameScene g;
+    for (const char* target : {"Cafe/Hall/InspectionSpot", "Cafe/Club/DancerSpot", "Cafe/Hotel/HotelEnterVolume"}) {
+        GameObject& walker = g.scene->createObject("Walker");
+        walker.transform().setPosition(g.at("Cafe/Street/WanderPoints/Wander1"));
+        auto& agent = walker.addComponent<NavMeshAgent>();
+        g.scene->activate(walker);
+        g.engine->step(1.0 / 60);
+        const Vec3 goal = g.at(target);
+        ASSERT_TRUE(agent.setDestination(goal)) << target;
+        double walked = 0;
+        while (!agent.arrived() && walked < 40) {
+            g.engine->step(1.0 / 60);
+            walked += 1.0 / 60;
+        }
+        const Vec3 end = walker.transform().position();
+        EXPECT_TRUE(agent.arrived()) << target << ": stopped at " << end.x << ", " << end.z;
+        EXPECT_LT(std::hypot(end.x - goal.x, end.z - goal.z), 0.3f) << target;
+        g.scene->destroy(walker);
+        g.engine->step(1.0 / 60);
+    }
 }
 
 } // namespace
