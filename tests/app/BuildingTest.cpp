@@ -126,6 +126,11 @@ TEST(Building, TheNineRoomsHaveTheirAnchorsAndHiddenLitter) {
             EXPECT_TRUE(o.compareTag("trash")) << t;
             EXPECT_FALSE(o.activeSelf()) << t;
             EXPECT_NE(o.getComponent<Collider>(), nullptr) << t;
+            // On open floor, where a broom reaches it: nothing stands over it but the ceiling.
+            const Vec3 p = o.transform().position();
+            auto over = g.physics().raycast({p.x, 0.05f, p.z}, Vec3::up(), 10);
+            ASSERT_TRUE(over) << t;
+            EXPECT_TRUE(over->object->compareTag("ceiling")) << t << " lies under " << over->object->path();
         }
     }
 }
