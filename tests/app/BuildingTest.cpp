@@ -126,11 +126,12 @@ TEST(Building, TheNineRoomsHaveTheirAnchorsAndHiddenLitter) {
             EXPECT_TRUE(o.compareTag("trash")) << t;
             EXPECT_FALSE(o.activeSelf()) << t;
             EXPECT_NE(o.getComponent<Collider>(), nullptr) << t;
-            // On open floor, where a broom reaches it: nothing stands over it but the ceiling.
+            // On open floor, where a broom reaches it: looking down from under the ceiling, the
+            // floor is the first thing below it.
             const Vec3 p = o.transform().position();
-            auto over = g.physics().raycast({p.x, 0.05f, p.z}, Vec3::up(), 10);
-            ASSERT_TRUE(over) << t;
-            EXPECT_TRUE(over->object->compareTag("ceiling")) << t << " lies under " << over->object->path();
+            auto below = g.physics().raycast({p.x, 2.9f, p.z}, -Vec3::up(), 5);
+            ASSERT_TRUE(below) << t;
+            EXPECT_TRUE(below->object->compareTag("floor")) << t << " lies under " << below->object->path();
         }
     }
 }
