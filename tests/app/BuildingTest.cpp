@@ -12,7 +12,7 @@
 #include "equipment/CoolingSystem.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
@@ -185,20 +185,26 @@ TEST(Building, ACustomerFindsItsWayFromTheStreetToAReadyTableTheClubAndTheHotel)
     ASSERT_NE(name, nullptr) << below->object->path();
     EXPECT_EQ(name->itemGroup, "chair");
     g.nav().rebake();
+    const Vec3 pay = g.at("Cafe/Hall/CounterPayVolume");
+    const auto* volume = g.object("Cafe/Hall/CounterPayVolume").getComponent<BoxCollider>();
+    ASSERT_NE(volume, nullptr);
+    ASSERT_TRUE(volume->isTrigger());
+    const float payWidth = volume->size().x;
     for (const std::string& w : childrenOf(g, "Cafe/Street/WanderPoints")) {
         const Vec3 from = g.at(w);
         EXPECT_TRUE(g.reaches(from, chair, 0.9f)) << w << " to the chair";
         EXPECT_TRUE(g.reaches(from, g.at("Cafe/Club/ClubEnterVolume"))) << w << " to the club";
         EXPECT_TRUE(g.reaches(from, g.at("Cafe/Hotel/HotelEnterVolume"))) << w << " to the hotel";
-        // In through the front door: the way passes the counter's pay volume.
+        // In through the front door: the way crosses the counter's pay volume from side to side.
         const std::vector<Vec3> path = g.nav().findPath(from, chair);
-        bool throughDoor = false;
-        for (std::size_t i = 1; i < path.size(); ++i)
-            if ((path[i - 1].z - 5) * (path[i].z - 5) <= 0) {
-                const float t = (5 - path[i - 1].z) / (path[i].z - path[i - 1].z);
-                throughDoor = std::fabs(path[i - 1].x + t * (path[i].x - path[i - 1].x)) < 0.6f;
-            }
-        EXPECT_TRUE(throughDoor) << w;
+        bool throughPayVolume = false;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const Vec3 a = path[i - 1], b = path[i];
+            if ((a.z - pay.z) * (b.z - pay.z) > 0 || a.z == b.z) continue;
+            const float x = a.x + (pay.z - a.z) / (b.z - a.z) * (b.x - a.x);
+            throughPayVolume = std::fabs(x - pay.x) < payWidth / 2;
+        }
+        EXPECT_TRUE(throughPayVolume) << w;
     }
 }
 
