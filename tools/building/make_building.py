@@ -20,8 +20,6 @@ import catalogue as cat  # the shared JSON layout of generated files
 
 OUT = 'templates/building.json'
 SIDES = ('front', 'back', 'left', 'right')  # +z, -z, -x, +x
-WALL_FLAG = {'front': 'wallFront', 'back': 'wallback', 'left': 'wallleft', 'right': 'wallright'}
-WALL_NAME = {'front': 'FrontWall', 'back': 'BackWall', 'left': 'LeftWall', 'right': 'RightWall'}
 WHITE = [0.95, 0.94, 0.92, 1]
 EPS = 1e-6
 GROUND_LAYER = 12
@@ -285,7 +283,7 @@ def room(room_data, doors, layout):
 
 # ---------------------------------------------------------------------------------------- locks
 
-def lock(door, t):
+def lock(door):
     """A closed doorway: the barrier that blocks it (tag "doorlock", cut out of the walking floor)
     and the warning sign that shows when the player comes near."""
     x, z = door['at']
@@ -421,7 +419,7 @@ def building(layout):
     for d in doors:
         if 'lock' in d:
             d = dict(d, _along_x=door_direction(d, rooms))
-            locks.append(lock(d, layout['wallThickness']))
+            locks.append(lock(d))
     children.append(obj('Locks', children=locks))
     children.append(obj('Doorways', children=[doorway(d, rooms) for d in doors]))
     return obj('Building', children=children)
