@@ -141,6 +141,32 @@ TEST_F(CharacterControllerTest, ClimbsSlopesUpToTheSlopeLimit) {
     }
 }
 
+// A doorway's lintel above the head: one that the capsule clears standing does not stop it even
+// where lifting it by the step offset would catch the head; one lower than the head does.
+TEST_F(CharacterControllerTest, WalksUnderALintelItClearsAndStopsAtOneLowerThanItsHead) {
+    const float head = 2 + 2 * cc->skinWidth; // the top of the capsule and its skin
+    struct Case {
+        float underside;
+        bool passes;
+    };
+    const Case cases[] = {{head + 0.05f, true}, {head + cc->stepOffset - 0.05f, true}, {head - 0.1f, false}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.underside);
+        box("Lintel", {x, c.underside + 0.25f, 3}, {3, 0.5f, 0.2f}); // its face at z = 2.9
+        player->transform().setPosition({x, 0, 0});
+        cc->move({0, -0.05f, 0});
+        walk({0, 0, 0.05f}, 100);
+        if (c.passes) {
+            EXPECT_NEAR(at().z, 5, 0.01f);
+            EXPECT_NEAR(at().y, 0, 0.01f);
+        } else {
+            EXPECT_LT(at().z, 2.9f);
+        }
+        x += 6;
+    }
+}
+
 TEST_F(CharacterControllerTest, JumpStopsUnderACeiling) {
     box("Ceiling", {0, 2.5f, 0}, {4, 0.2f, 4}); // underside at y = 2.4
     const int flags = cc->move({0, 1, 0});
