@@ -387,9 +387,17 @@ def thing(o):
                           'transitions': [
                               {'from': 'Closed', 'to': 'Open', 'conditions': [{'param': 'open', 'kind': 'true'}]},
                               {'from': 'Open', 'to': 'Closed', 'conditions': [{'param': 'open', 'kind': 'false'}]}]})
-            comps.append({'type': 'DoorSwing', 'anim': {'ref': './'}, 'hinge': [r(-sx / 2), 0, 0], 'openAngle': 100,
-                          'swingSpeed': 200})
-        g = obj(o['name'], (x, y, z), comps, tag=o.get('tag'), rotation=rotation, active=o.get('active', True))
+            # Hinged at its left (-x) or right end; a positive angle turns its far end towards -z.
+            hinge = sx / 2 if o.get('hinge') == 'right' else -sx / 2
+            comps.append({'type': 'DoorSwing', 'anim': {'ref': './'}, 'hinge': [r(hinge), 0, 0],
+                          'openAngle': o.get('openAngle', 90), 'swingSpeed': 200})
+        if 'itemName' in o:
+            comps.append({'type': 'ItemName', 'itemName': o['itemName'], 'itemID': o.get('itemID', o['name']),
+                          'itemGroup': o.get('itemGroup', '')})
+        # A walkable box is floor to the feet and to the placement rays.
+        walkable = o.get('walkable', False)
+        g = obj(o['name'], (x, y, z), comps, tag=o.get('tag', 'floor' if walkable else None),
+                layer=GROUND_LAYER if walkable else None, rotation=rotation, active=o.get('active', True))
         # Children of a box are written in world coordinates in the layout.
         for k in kids:
             if 'position' in k:
