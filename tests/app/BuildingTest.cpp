@@ -19,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "player/ItemName.h"
+#include "player/Wall.h"
 #include "tests/app/ScenarioFixture.h"
 
 namespace bl::test {
@@ -97,6 +98,33 @@ TEST(Building, EveryRoomIsClosedOverheadAndTheStreetIsOpenToTheSky) {
     for (const std::string& point : childrenOf(g, "Cafe/Street/WanderPoints")) {
         const Vec3 p = g.at(point);
         EXPECT_FALSE(g.physics().raycast({p.x, 0.5f, p.z}, Vec3::up(), 50)) << point << " is under a roof";
+    }
+}
+
+// Each room's four walls say which side of the room they are, so that what hangs on them turns to
+// face into the room: looking out from the middle of a room, each way meets the wall of that side.
+TEST(Building, EachRoomsWallsNameTheSideTheyAreOn) {
+    GameScene g;
+    struct Way {
+        Vec3 direction;
+        bool Wall::*side;
+    };
+    const Way ways[] = {{{0, 0, 1}, &Wall::wallFront},
+                        {{0, 0, -1}, &Wall::wallback},
+                        {{1, 0, 0}, &Wall::wallright},
+                        {{-1, 0, 0}, &Wall::wallleft}};
+    for (const char* room : kRooms) {
+        const Vec3 centre = g.at(std::string("Cafe/") + room + "/Floor");
+        for (const Way& w : ways) {
+            // Above the furniture, below the ceiling.
+            auto hit = g.physics().raycast({centre.x, 2.6f, centre.z}, w.direction, 30);
+            ASSERT_TRUE(hit) << room;
+            const auto* wall = hit->object->getComponent<Wall>();
+            ASSERT_NE(wall, nullptr) << room << ": " << hit->object->path();
+            EXPECT_TRUE(wall->*w.side) << hit->object->path();
+            EXPECT_EQ(wall->wallFront + wall->wallback + wall->wallright + wall->wallleft, 1) << hit->object->path();
+            EXPECT_TRUE(hit->object->path().rfind(std::string("Cafe/") + room + "/", 0) == 0) << hit->object->path();
+        }
     }
 }
 
