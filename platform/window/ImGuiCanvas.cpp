@@ -21,6 +21,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/window/IconFont.h"
 #include "platform/window/PictureNames.h"
 #include "platform/window/PictureShape.h"
 #include "platform/input/Input.h"
@@ -43,6 +44,7 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kFontPixels = 28; // rasterised once, drawn at each label's size
+constexpr float kIconPixels = 64; // icon glyphs, drawn at each image's size
 constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
 
 ImU32 rgba(const Color& c, float alphaScale = 1) {
@@ -177,7 +179,8 @@ struct ImGuiCanvas::State {
     ImFont* font = nullptr;
     std::vector<unsigned short> ranges; // the atlas keeps a pointer to these
     InputBindings bindings;
-    PictureNames pictures; // sprite names drawn as vector shapes
+    PictureNames pictures; // sprite names drawn as vector shapes or icon glyphs
+    IconFont icons;
     bool touchShown = false;
     int width = 1280, height = 720;
     Scene* scene = nullptr; // the scene drawn last, which pointer events act on
@@ -510,6 +513,9 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     if (!assets.empty())
         if (std::string fault = s.pictures.load(assets / "ui" / "pictures.json"); !fault.empty())
             engine.log().error("pictures: " + fault);
+    if (!s.pictures.icons().empty())
+        if (std::string fault = s.icons.load(IconFont::Files::installed()); !fault.empty())
+            engine.log().error("icons: " + fault);
     s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
@@ -539,6 +545,7 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
         engine.log().error(std::string("font missing: ") + kFontFile + "; only ASCII will show");
         s.font = io.Fonts->AddFontDefault();
     }
+    s.icons.addTo(*io.Fonts, s.pictures.icons(), kIconPixels);
     io.Fonts->Build();
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -747,13 +754,19 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
         } else if (auto* image = dynamic_cast<Image*>(&w)) {
             const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
             const ImVec2 fillMax{min.x + (max.x - min.x) * fill, max.y};
-            const PictureShape::Kind shape = PictureShape::named(s.pictures.generic(image->sprite));
-            if (shape != PictureShape::Kind::None) {
+            const PictureNames::Picture* picture = s.pictures.find(image->sprite);
+            const PictureShape::Kind shape = picture ? PictureShape::named(picture->shape) : PictureShape::Kind::None;
+            const auto glyph = picture && !picture->icon.empty() ? s.icons.codepoint(picture->icon) : std::nullopt;
+            const Color ink{w.color.r * (picture ? picture->tint.r : 1), w.color.g * (picture ? picture->tint.g : 1),
+                            w.color.b * (picture ? picture->tint.b : 1), w.color.a * (picture ? picture->tint.a : 1)};
+            if (glyph && s.icons.draw(dl, *glyph, min, max, rgba(ink))) {
+                // An icon glyph, tinted; it has no ground of its own.
+            } else if (shape != PictureShape::Kind::None) {
                 PictureShape::draw(dl, shape, min, max, w.color);
             } else {
                 dl.AddRectFilled(min, fillMax, rgba(w.color));
             }
-            if (shape == PictureShape::Kind::None && !image->sprite.empty() && max.y - min.y >= 8) {
+            if (shape == PictureShape::Kind::None && !glyph && !image->sprite.empty() && max.y - min.y >= 8) {
                 // A stand-in picture: the tinted rectangle with the picture name's initial on it.
                 const std::string initial = image->sprite.substr(0, 1);
                 const float size = (max.y - min.y) * 0.6f;
