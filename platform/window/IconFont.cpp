@@ -39,9 +39,10 @@ std::string IconFont::parseCodepoints(std::string_view text) {
         }
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
         while (i < line.size() && std::isxdigit(static_cast<unsigned char>(line[i]))) hex += line[i++];
-        if (name.empty() || hex.empty() || hex.size() > 6) continue;
-        if (i < line.size() && line[i] != ',' && line[i] != ')' && !std::isspace(static_cast<unsigned char>(line[i])))
-            continue;
+        if (name.empty() || hex.size() < 4 || hex.size() > 6) continue;
+        if (quoted && i < line.size() && line[i] == ',') ++i;
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i != line.size()) continue; // something else follows: not a code point line
         found[name] = static_cast<char32_t>(std::stoul(hex, nullptr, 16));
     }
     if (found.empty()) return "no icon names with code points";
@@ -49,17 +50,20 @@ std::string IconFont::parseCodepoints(std::string_view text) {
     return {};
 }
 
-std::string IconFont::load(const Files& files) {
+std::string IconFont::load(const Files& files, std::filesystem::path* faulty) {
+    constexpr const char* kPackage = " (Debian package fonts-material-design-icons-iconfont)";
+    const auto fail = [faulty](const std::filesystem::path& file, std::string message) {
+        if (faulty) *faulty = file;
+        return message;
+    };
     std::error_code ec;
     if (!std::filesystem::is_regular_file(files.font, ec))
-        return files.font.string() + ": missing: the icon font (Debian package fonts-material-design-icons-iconfont)";
+        return fail(files.font, std::string("missing: the icon font") + kPackage);
     std::ifstream in(files.codepoints, std::ios::binary);
-    if (!in)
-        return files.codepoints.string() +
-               ": missing: the icon font's code points (Debian package fonts-material-design-icons-iconfont)";
+    if (!in) return fail(files.codepoints, std::string("missing: the icon font's code points") + kPackage);
     std::stringstream text;
     text << in.rdbuf();
-    if (std::string fault = parseCodepoints(text.str()); !fault.empty()) return files.codepoints.string() + ": " + fault;
+    if (std::string fault = parseCodepoints(text.str()); !fault.empty()) return fail(files.codepoints, fault);
     files_ = files;
     return {};
 }

@@ -25,8 +25,9 @@ public:
         static Files installed();
     };
 
-    // Reads the code point list; an empty string, or what is wrong (one line naming the file).
-    std::string load(const Files& files);
+    // Checks the font file and reads the code point list; an empty string, or what is wrong with the
+    // file that `faulty` then names.
+    std::string load(const Files& files, std::filesystem::path* faulty = nullptr);
     // As load, from the list's text alone (the font file is not read).
     std::string parseCodepoints(std::string_view text);
 

@@ -513,9 +513,11 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     if (!assets.empty())
         if (std::string fault = s.pictures.load(assets / "ui" / "pictures.json"); !fault.empty())
             engine.log().error("pictures: " + fault);
-    if (!s.pictures.icons().empty())
-        if (std::string fault = s.icons.load(IconFont::Files::installed()); !fault.empty())
-            engine.log().error("icons: " + fault);
+    if (!s.pictures.icons().empty()) {
+        std::filesystem::path file;
+        if (std::string fault = s.icons.load(IconFont::Files::installed(), &file); !fault.empty())
+            engine.log().error("icons: " + file.string() + ": " + fault);
+    }
     s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
