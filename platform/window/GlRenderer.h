@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bl {
 
@@ -24,6 +25,11 @@ public:
     // One frame at the given viewport size in pixels; the camera's aspect follows the viewport.
     // With no camera the frame is only cleared.
     void render(Scene& scene, int width, int height);
+
+    // One frame of `width` x `height` into a framebuffer of its own, read back as RGBA, top row first;
+    // where nothing is drawn the pixel is clear (alpha 0). The caller's framebuffer and viewport are
+    // left as they were. Empty when no framebuffer could be made.
+    std::vector<unsigned char> renderOffscreen(Scene& scene, int width, int height);
 
     // The colour a pixel has where nothing is drawn.
     static constexpr float clearColor[3] = {0.53f, 0.68f, 0.84f};

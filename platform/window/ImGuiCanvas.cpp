@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@
 #include "platform/ui/UIPointer.h"
 #include "platform/window/GlyphSet.h"
 #include "platform/window/SdlWindow.h"
+#include "platform/window/GlTexture.h"
+#include "platform/window/ThumbnailCache.h"
 
 namespace bl {
 namespace {
@@ -181,6 +184,15 @@ struct ImGuiCanvas::State {
     InputBindings bindings;
     PictureNames pictures; // sprite names drawn as vector shapes or icon glyphs
     IconFont icons;
+    std::unique_ptr<ThumbnailCache> thumbnails; // made when a "template:NAME" picture is first drawn
+
+    // The picture of the template a "template:NAME" sprite names; null for other sprites.
+    const GlTexture* thumbnail(std::string_view sprite) {
+        constexpr std::string_view prefix = "template:";
+        if (!sprite.starts_with(prefix) || !engine) return nullptr;
+        if (!thumbnails) thumbnails = std::make_unique<ThumbnailCache>(*engine, ThumbnailCache::defaultDir());
+        return thumbnails->texture(sprite.substr(prefix.size()));
+    }
     bool touchShown = false;
     int width = 1280, height = 720;
     Scene* scene = nullptr; // the scene drawn last, which pointer events act on
@@ -756,19 +768,26 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
         } else if (auto* image = dynamic_cast<Image*>(&w)) {
             const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
             const ImVec2 fillMax{min.x + (max.x - min.x) * fill, max.y};
+            const GlTexture* thumb = s.thumbnail(image->sprite);
             const PictureNames::Picture* picture = s.pictures.find(image->sprite);
             const PictureShape::Kind shape = picture ? PictureShape::named(picture->shape) : PictureShape::Kind::None;
             const auto glyph = picture && !picture->icon.empty() ? s.icons.codepoint(picture->icon) : std::nullopt;
             const Color ink{w.color.r * (picture ? picture->tint.r : 1), w.color.g * (picture ? picture->tint.g : 1),
                             w.color.b * (picture ? picture->tint.b : 1), w.color.a * (picture ? picture->tint.a : 1)};
-            if (glyph && s.icons.draw(dl, *glyph, min, max, rgba(ink))) {
+            if (thumb) {
+                // A template's picture, in the largest square centred in the rect.
+                const float side = std::min(max.x - min.x, max.y - min.y);
+                const ImVec2 at{(min.x + max.x - side) * 0.5f, (min.y + max.y - side) * 0.5f};
+                dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(thumb->id())), at,
+                            {at.x + side, at.y + side}, {0, 1}, {1, 0}, rgba(w.color)); // textures keep the top row at v = 1
+            } else if (glyph && s.icons.draw(dl, *glyph, min, max, rgba(ink))) {
                 // An icon glyph, tinted; it has no ground of its own.
             } else if (shape != PictureShape::Kind::None) {
                 PictureShape::draw(dl, shape, min, max, w.color);
             } else {
                 dl.AddRectFilled(min, fillMax, rgba(w.color));
             }
-            if (shape == PictureShape::Kind::None && !glyph && !image->sprite.empty() && max.y - min.y >= 8) {
+            if (shape == PictureShape::Kind::None && !glyph && !thumb && !image->sprite.empty() && max.y - min.y >= 8) {
                 // A stand-in picture: the tinted rectangle with the picture name's initial on it.
                 const std::string initial = image->sprite.substr(0, 1);
                 const float size = (max.y - min.y) * 0.6f;

@@ -1,5 +1,5 @@
 // Every picture the shipped scenes and templates name is drawn as something: a picture file, a
-// vector shape or an icon glyph, never the lettered stand-in. The names come from the Image sprite
+// vector shape, an icon glyph or a template's drawn picture, never the lettered stand-in. The names come from the Image sprite
 // fields and the fields that hold sprite names for the code to set later, as the files give them
 // and as the code starts them.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldScan.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/window/IconFont.h"
 #include "platform/window/PictureNames.h"
@@ -77,10 +78,16 @@ TEST(Pictures, EverySpriteTheShippedFilesNameIsAPictureFileAShapeOrAGlyph) {
 
     const auto used = spritesUsed(*engine);
     // The scan reaches the desktop's icons, the table panel and the names set from code.
-    for (const char* known : {"appShop", "caseIcon", "tick", "starHalf", "croshairOn", "priceVeryHigh", "energy"})
+    for (const char* known : {"appShop", "caseIcon", "tick", "starHalf", "croshairOn", "priceVeryHigh", "energy", "template:chair1"})
         EXPECT_TRUE(used.count(known)) << known << " not found among the names the files use";
 
     for (const auto& [sprite, where] : used) {
+        if (sprite.starts_with("template:")) {
+            // A picture the game draws of a template: the template must be there and build.
+            const std::string name = sprite.substr(9);
+            EXPECT_NO_THROW(EXPECT_TRUE(engine->templates().find(name)) << where << ": no template '" << name << "'");
+            continue;
+        }
         if (fs::exists(engine->assetDir() / "textures" / (sprite + ".png"))) continue;
         const PictureNames::Picture* p = pictures.find(sprite);
         const bool shape = p && PictureShape::named(p->shape) != PictureShape::Kind::None;
