@@ -570,6 +570,14 @@ ImGuiCanvas::~ImGuiCanvas() {
     ImGui::DestroyContext(state_->context);
 }
 
+void ImGuiCanvas::prepareThumbnails() {
+    State& s = *state_;
+    const std::filesystem::path assets = s.engine->assetDir();
+    if (assets.empty()) return;
+    if (!s.thumbnails) s.thumbnails = std::make_unique<ThumbnailCache>(*s.engine, ThumbnailCache::defaultDir());
+    s.thumbnails->prepare(ThumbnailCache::named(*s.engine, {assets / "scenes", assets / "templates"}));
+}
+
 bool ImGuiCanvas::touchControlsShown() const { return state_->touchShown; }
 
 std::u32string ImGuiCanvas::missingGlyphs(std::string_view utf8) const {

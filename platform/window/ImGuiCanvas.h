@@ -26,6 +26,9 @@ public:
     // Draws every visible widget of the scene into the current GL framebuffer of width x height
     // pixels, then the touch controls when they are shown.
     void draw(Scene& scene, int width, int height);
+    // Reads (or draws, on a first run) the pictures of every template the shipped files show as a
+    // "template:NAME" sprite, from the thumbnail cache folder; otherwise each is made when first drawn.
+    void prepareThumbnails();
     // The characters of `utf8` that the font atlas has no glyph for, in order of first appearance.
     std::u32string missingGlyphs(std::string_view utf8) const;
 

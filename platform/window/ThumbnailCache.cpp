@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/FieldScan.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonFile.h"
 #include "platform/scene/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/GlTexture.h"
@@ -169,6 +171,33 @@ const GlTexture* ThumbnailCache::texture(std::string_view name) {
     Entry& e = entry(name);
     if (!e.texture && !e.rgba.empty()) e.texture = std::make_unique<GlTexture>(size_, size_, e.rgba.data());
     return e.texture.get();
+}
+
+void ThumbnailCache::prepare(const std::vector<std::string>& names) {
+    for (const auto& n : names) texture(n);
+}
+
+std::vector<std::string> ThumbnailCache::named(Engine& engine, const std::vector<std::filesystem::path>& dirs) {
+    constexpr std::string_view prefix = "template:";
+    std::vector<std::filesystem::path> files;
+    for (const auto& dir : dirs) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> names;
+    for (const auto& file : files) {
+        try {
+            for (const auto& found : FieldScan::scan(file, engine.registry(), [](const FieldInfo& f) { return f.name == "sprite"; }))
+                for (const auto& s : found.strings)
+                    if (s.starts_with(prefix) && std::find(names.begin(), names.end(), s.substr(prefix.size())) == names.end())
+                        names.push_back(s.substr(prefix.size()));
+        } catch (const std::exception&) {
+            // A broken file is the loader's to report.
+        }
+    }
+    return names;
 }
 
 } // namespace bl

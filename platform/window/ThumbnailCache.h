@@ -42,6 +42,12 @@ public:
     // Draws the template now, whatever the cache holds; RGBA, size x size, top row first.
     std::vector<unsigned char> draw(const Template& tmpl);
 
+    // Reads or draws the pictures of all these templates now, so that none is drawn mid-game.
+    void prepare(const std::vector<std::string>& names);
+    // The templates whose pictures the scene and template files in `dirs` ask for: every Image
+    // sprite "template:NAME", once each, in the order first named.
+    static std::vector<std::string> named(Engine& engine, const std::vector<std::filesystem::path>& dirs);
+
     // The cache file of a template with the given key.
     std::filesystem::path fileOf(std::string_view name, std::string_view key) const;
     int size() const { return size_; }
