@@ -164,6 +164,7 @@ GlMesh::Instance instanceOf(const Item& item) {
 struct GlRenderer::State {
     GlShader shader{vertexSource, fragmentSource};
     std::string textureDirectory;
+    PictureSource pictureSource;
     std::map<MeshKey, std::unique_ptr<GlMesh>> meshes;
     std::map<const MeshCollider*, std::pair<std::size_t, std::size_t>> meshShapes; // sizes it was built with
     std::map<std::string, std::unique_ptr<GlTexture>, std::less<>> textures;
@@ -209,7 +210,12 @@ struct GlRenderer::State {
         auto it = textures.find(name);
         if (it != textures.end()) return *it->second;
         std::unique_ptr<GlTexture> t;
-        if (!textureDirectory.empty()) t = GlTexture::load((std::filesystem::path(textureDirectory) / (name + ".png")).string());
+        if (pictureSource) {
+            int w = 0, h = 0;
+            if (const auto rgba = pictureSource(name, w, h); !rgba.empty() && rgba.size() == static_cast<std::size_t>(w) * h * 4)
+                t = std::make_unique<GlTexture>(w, h, rgba.data());
+        }
+        if (!t && !textureDirectory.empty()) t = GlTexture::load((std::filesystem::path(textureDirectory) / (name + ".png")).string());
         if (!t) {
             const auto pixels = GlTexture::standIn(name, 128);
             t = std::make_unique<GlTexture>(128, 128, pixels.data());
@@ -273,6 +279,11 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::setTextureDirectory(std::string directory) {
     state_->textureDirectory = std::move(directory);
+    state_->textures.clear();
+}
+
+void GlRenderer::setPictureSource(PictureSource source) {
+    state_->pictureSource = std::move(source);
     state_->textures.clear();
 }
 

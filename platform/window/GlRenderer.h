@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bl {
@@ -21,6 +23,11 @@ public:
 
     // Where texture names are looked up as NAME.png; a name with no file gets a generated picture.
     void setTextureDirectory(std::string directory);
+
+    // Pictures made by the program itself, asked for by name before the texture folder: RGBA, top
+    // row first, with their size; an empty result passes the name on to the folder.
+    using PictureSource = std::function<std::vector<unsigned char>(std::string_view name, int& width, int& height)>;
+    void setPictureSource(PictureSource source);
 
     // One frame at the given viewport size in pixels; the camera's aspect follows the viewport.
     // With no camera the frame is only cleared.

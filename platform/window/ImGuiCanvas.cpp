@@ -578,6 +578,25 @@ void ImGuiCanvas::prepareThumbnails() {
     s.thumbnails->prepare(ThumbnailCache::named(*s.engine, {assets / "scenes", assets / "templates"}));
 }
 
+std::vector<unsigned char> ImGuiCanvas::preparedPicture(std::string_view name, int& width, int& height) const {
+    constexpr std::string_view prefix = "template:";
+    const State& s = *state_;
+    if (!name.starts_with(prefix) || !s.thumbnails) return {};
+    const std::vector<unsigned char>* held = s.thumbnails->held(name.substr(prefix.size()));
+    if (!held) return {};
+    std::vector<unsigned char> out(*held);
+    constexpr int ground[3] = {242, 240, 232}; // a printed label's paper
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const int a = out[i + 3];
+        for (int c = 0; c < 3; ++c)
+            out[i + static_cast<std::size_t>(c)] =
+                static_cast<unsigned char>((out[i + static_cast<std::size_t>(c)] * a + ground[c] * (255 - a)) / 255);
+        out[i + 3] = 255;
+    }
+    width = height = s.thumbnails->size();
+    return out;
+}
+
 bool ImGuiCanvas::touchControlsShown() const { return state_->touchShown; }
 
 std::u32string ImGuiCanvas::missingGlyphs(std::string_view utf8) const {

@@ -167,6 +167,11 @@ ThumbnailCache::Entry& ThumbnailCache::entry(std::string_view name) {
 
 std::vector<unsigned char> ThumbnailCache::pixels(std::string_view name) { return entry(name).rgba; }
 
+const std::vector<unsigned char>* ThumbnailCache::held(std::string_view name) const {
+    const auto it = entries_.find(name);
+    return it == entries_.end() || it->second.rgba.empty() ? nullptr : &it->second.rgba;
+}
+
 const GlTexture* ThumbnailCache::texture(std::string_view name) {
     Entry& e = entry(name);
     if (!e.texture && !e.rgba.empty()) e.texture = std::make_unique<GlTexture>(size_, size_, e.rgba.data());
@@ -189,7 +194,7 @@ std::vector<std::string> ThumbnailCache::named(Engine& engine, const std::vector
     std::vector<std::string> names;
     for (const auto& file : files) {
         try {
-            for (const auto& found : FieldScan::scan(file, engine.registry(), [](const FieldInfo& f) { return f.name == "sprite"; }))
+            for (const auto& found : FieldScan::scan(file, engine.registry(), [](const FieldInfo& f) { return f.name == "sprite" || f.name == "texture"; }))
                 for (const auto& s : found.strings)
                     if (s.starts_with(prefix) && std::find(names.begin(), names.end(), s.substr(prefix.size())) == names.end())
                         names.push_back(s.substr(prefix.size()));

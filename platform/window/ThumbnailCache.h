@@ -39,13 +39,15 @@ public:
     // The same picture's pixels (RGBA, size x size, top row first), drawn or read as above; empty
     // where texture would be null.
     std::vector<unsigned char> pixels(std::string_view name);
+    // The picture of `name` if it is already in memory (nothing is read or drawn); else null.
+    const std::vector<unsigned char>* held(std::string_view name) const;
     // Draws the template now, whatever the cache holds; RGBA, size x size, top row first.
     std::vector<unsigned char> draw(const Template& tmpl);
 
     // Reads or draws the pictures of all these templates now, so that none is drawn mid-game.
     void prepare(const std::vector<std::string>& names);
     // The templates whose pictures the scene and template files in `dirs` ask for: every Image
-    // sprite "template:NAME", once each, in the order first named.
+    // sprite or MeshRenderer texture "template:NAME", once each, in the order first named.
     static std::vector<std::string> named(Engine& engine, const std::vector<std::filesystem::path>& dirs);
 
     // The cache file of a template with the given key.

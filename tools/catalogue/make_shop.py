@@ -265,6 +265,10 @@ def second_hand_stand(catalogue, texts, path):
                  "itemGroup": e["group"], "starPoint": e["stars"]},
                 {"type": "CheapItems", "_discountedPrice": offer["price"], "itemNumber": shelf},
             ],
+            # The item's picture on the crate's side that faces the room, drawn by the game from its template.
+            "children": [{"name": "Picture", "position": [0, 0, size[2] / 2 + 0.004], "components": [
+                {"type": "MeshRenderer", "mesh": "box", "size": [size[0] * 0.8, size[1] * 0.8, 0.006],
+                 "color": [1, 1, 1, 1], "texture": "template:" + e["template"]}]}],
         })
     for n, names in shelves.items():
         offers.append({"name": f"Shelf{n}", "components": [
