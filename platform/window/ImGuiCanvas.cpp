@@ -184,14 +184,14 @@ struct ImGuiCanvas::State {
     InputBindings bindings;
     PictureNames pictures; // sprite names drawn as vector shapes or icon glyphs
     IconFont icons;
-    std::unique_ptr<ThumbnailCache> thumbnails; // made when a "template:NAME" picture is first drawn
+    std::unique_ptr<ThumbnailCache> thumbnails; // template pictures, made on first need
 
     // The picture of the template a "template:NAME" sprite names; null for other sprites.
     const GlTexture* thumbnail(std::string_view sprite) {
-        constexpr std::string_view prefix = "template:";
-        if (!sprite.starts_with(prefix) || !engine) return nullptr;
+        const std::string_view name = ThumbnailCache::templateOf(sprite);
+        if (name.empty() || !engine) return nullptr;
         if (!thumbnails) thumbnails = std::make_unique<ThumbnailCache>(*engine, ThumbnailCache::defaultDir());
-        return thumbnails->texture(sprite.substr(prefix.size()));
+        return thumbnails->texture(name);
     }
     bool touchShown = false;
     int width = 1280, height = 720;
@@ -579,21 +579,11 @@ void ImGuiCanvas::prepareThumbnails() {
 }
 
 std::vector<unsigned char> ImGuiCanvas::preparedPicture(std::string_view name, int& width, int& height) const {
-    constexpr std::string_view prefix = "template:";
     const State& s = *state_;
-    if (!name.starts_with(prefix) || !s.thumbnails) return {};
-    const std::vector<unsigned char>* held = s.thumbnails->held(name.substr(prefix.size()));
-    if (!held) return {};
-    std::vector<unsigned char> out(*held);
-    constexpr int ground[3] = {242, 240, 232}; // a printed label's paper
-    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
-        const int a = out[i + 3];
-        for (int c = 0; c < 3; ++c)
-            out[i + static_cast<std::size_t>(c)] =
-                static_cast<unsigned char>((out[i + static_cast<std::size_t>(c)] * a + ground[c] * (255 - a)) / 255);
-        out[i + 3] = 255;
-    }
-    width = height = s.thumbnails->size();
+    const std::string_view tmpl = ThumbnailCache::templateOf(name);
+    if (tmpl.empty() || !s.thumbnails) return {};
+    std::vector<unsigned char> out = s.thumbnails->heldOnGround(tmpl);
+    if (!out.empty()) width = height = s.thumbnails->size();
     return out;
 }
 

@@ -172,6 +172,20 @@ const std::vector<unsigned char>* ThumbnailCache::held(std::string_view name) co
     return it == entries_.end() || it->second.rgba.empty() ? nullptr : &it->second.rgba;
 }
 
+std::vector<unsigned char> ThumbnailCache::heldOnGround(std::string_view name) const {
+    const std::vector<unsigned char>* rgba = held(name);
+    if (!rgba) return {};
+    std::vector<unsigned char> out(*rgba);
+    constexpr int paper[3] = {242, 240, 232};
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const int a = out[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            out[i + c] = static_cast<unsigned char>((out[i + c] * a + paper[c] * (255 - a)) / 255);
+        out[i + 3] = 255;
+    }
+    return out;
+}
+
 const GlTexture* ThumbnailCache::texture(std::string_view name) {
     Entry& e = entry(name);
     if (!e.texture && !e.rgba.empty()) e.texture = std::make_unique<GlTexture>(size_, size_, e.rgba.data());
@@ -183,7 +197,6 @@ void ThumbnailCache::prepare(const std::vector<std::string>& names) {
 }
 
 std::vector<std::string> ThumbnailCache::named(Engine& engine, const std::vector<std::filesystem::path>& dirs) {
-    constexpr std::string_view prefix = "template:";
     std::vector<std::filesystem::path> files;
     for (const auto& dir : dirs) {
         std::error_code ec;
@@ -196,8 +209,8 @@ std::vector<std::string> ThumbnailCache::named(Engine& engine, const std::vector
         try {
             for (const auto& found : FieldScan::scan(file, engine.registry(), [](const FieldInfo& f) { return f.name == "sprite" || f.name == "texture"; }))
                 for (const auto& s : found.strings)
-                    if (s.starts_with(prefix) && std::find(names.begin(), names.end(), s.substr(prefix.size())) == names.end())
-                        names.push_back(s.substr(prefix.size()));
+                    if (const auto name = templateOf(s); !name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                        names.emplace_back(name);
         } catch (const std::exception&) {
             // A broken file is the loader's to report.
         }

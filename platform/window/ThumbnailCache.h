@@ -22,6 +22,12 @@ class Template;
 class ThumbnailCache {
 public:
     static constexpr int defaultSize = 128;
+    // A sprite or texture name "template:NAME" shows the picture of the template NAME.
+    static constexpr std::string_view prefix = "template:";
+    // The template a sprite or texture name shows, or an empty view.
+    static std::string_view templateOf(std::string_view name) {
+        return name.starts_with(prefix) ? name.substr(prefix.size()) : std::string_view{};
+    }
 
     ThumbnailCache(Engine& engine, std::filesystem::path dir, int size = defaultSize);
     ~ThumbnailCache();
@@ -41,6 +47,8 @@ public:
     std::vector<unsigned char> pixels(std::string_view name);
     // The picture of `name` if it is already in memory (nothing is read or drawn); else null.
     const std::vector<unsigned char>* held(std::string_view name) const;
+    // The same, laid on a light ground like a printed label (opaque); empty when not in memory.
+    std::vector<unsigned char> heldOnGround(std::string_view name) const;
     // Draws the template now, whatever the cache holds; RGBA, size x size, top row first.
     std::vector<unsigned char> draw(const Template& tmpl);
 

@@ -14,11 +14,15 @@
 #include <string>
 
 #include "../app/ScenarioFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/window/GlRenderer.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/ThumbnailCache.h"
@@ -150,6 +154,40 @@ TEST_F(ThumbnailFixture, NoTemplateOrABrokenOneGivesNoPicture) {
     EXPECT_EQ(thumbs.texture("broken"), nullptr);
     EXPECT_TRUE(e->log().contains("broken.json")) << "the broken template is named in the log";
     EXPECT_EQ(thumbs.counts().drawn, 0);
+}
+
+TEST_F(ThumbnailFixture, AHeldPictureDressesAWorldMaterialOnALightGround) {
+    auto e = engine();
+    ThumbnailCache thumbs(*e, cache(), 64);
+    EXPECT_TRUE(thumbs.heldOnGround("tiny").empty()) << "nothing is drawn for the world mid-frame";
+    thumbs.prepare({"tiny"});
+    const auto label = thumbs.heldOnGround("tiny");
+    ASSERT_EQ(label.size(), 64u * 64u * 4u);
+    EXPECT_EQ((std::vector<unsigned char>(label.begin(), label.begin() + 4)), (std::vector<unsigned char>{242, 240, 232, 255}))
+        << "the clear corner turns to paper";
+
+    // A face-on unlit panel whose texture names the template.
+    Scene& scene = e->emptyScene();
+    GameObject& eye = scene.createObject("Eye");
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({0, 0, -2});
+    scene.activate(eye);
+    GameObject& panel = scene.createObject("Panel");
+    auto& r = panel.addComponent<MeshRenderer>();
+    r.mesh = "box";
+    r.size = {3, 3, 0.01f};
+    r.material.texture = "template:tiny";
+    r.material.shader = "Unlit/Texture";
+    scene.activate(panel);
+    GlRenderer renderer;
+    renderer.setPictureSource([&](std::string_view name, int& w, int& h) {
+        auto out = thumbs.heldOnGround(ThumbnailCache::templateOf(name));
+        w = h = thumbs.size();
+        return out;
+    });
+    const Look look = lookOf(renderer.renderOffscreen(scene, 64, 64));
+    EXPECT_GT(look.red, 64 * 64 / 20) << "the picture's red box shows on the panel";
+    EXPECT_GT(look.other, 64 * 64 / 4) << "and the paper around it";
 }
 
 // The game's shop, opened at its chairs: each card's picture rect shows a drawn chair, not a blank.
