@@ -1,6 +1,7 @@
 // The item pictures' figures, run by hand under a display (xvfb-run -a -s "-screen 0 1920x1080x24"):
 //   - start-up to the first drawn menu frame (--frames 1) with every picture already in the cache;
-//   - drawing every picture the shipped files ask for, from scratch, into an empty cache folder.
+//   - drawing every picture the shipped files ask for, from scratch, into an empty cache folder;
+//   - reading them all back from a filled cache folder (the start-up's share of the first figure).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -68,6 +69,30 @@ void BM_MakeEveryThumbnailFromScratch(benchmark::State& state) {
     fs::remove_all(cache, ec);
 }
 BENCHMARK(BM_MakeEveryThumbnailFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_ReadEveryThumbnailFromTheCache(benchmark::State& state) {
+    EngineConfig config;
+    config.assetDir = BL_ASSET_DIR;
+    auto engine = makeGameEngine(std::move(config));
+    std::string why;
+    auto window = SdlWindow::open(WindowOptions::offscreen(64, 64), &why);
+    if (!window) {
+        state.SkipWithError(("no window: " + why).c_str());
+        return;
+    }
+    const fs::path cache = scratchDir("thumbs-read");
+    ThumbnailCache(*engine, cache).prepare(ThumbnailCache::named(*engine, {engine->assetDir() / "scenes", engine->assetDir() / "templates"}));
+    int read = 0;
+    for (auto _ : state) {
+        ThumbnailCache thumbs(*engine, cache);
+        thumbs.prepare(ThumbnailCache::named(*engine, {engine->assetDir() / "scenes", engine->assetDir() / "templates"}));
+        read = thumbs.counts().read;
+    }
+    state.counters["pictures"] = read;
+    std::error_code ec;
+    fs::remove_all(cache, ec);
+}
+BENCHMARK(BM_ReadEveryThumbnailFromTheCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace bl

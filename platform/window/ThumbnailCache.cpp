@@ -193,7 +193,8 @@ const GlTexture* ThumbnailCache::texture(std::string_view name) {
 }
 
 void ThumbnailCache::prepare(const std::vector<std::string>& names) {
-    for (const auto& n : names) texture(n);
+    // Pixels only: a texture is made when the picture is first shown.
+    for (const auto& n : names) entry(n);
 }
 
 std::vector<std::string> ThumbnailCache::named(Engine& engine, const std::vector<std::filesystem::path>& dirs) {
