@@ -18,6 +18,8 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/TextCatalog.h"
+#include "platform/window/PictureNames.h"
+#include "platform/window/PictureShape.h"
 
 namespace bl {
 namespace {
@@ -107,9 +109,33 @@ void checkClips(Engine& engine, const std::vector<fs::path>& scenes) {
                     "missing " + std::to_string(order.size()) + " sound file(s): " + listed(items));
 }
 
+// The picture list reads, its shapes are known, and the icon font it draws from is there and has
+// every glyph named.
+void checkPictures(Engine& engine, const IconFont::Files& iconFiles) {
+    const fs::path file = engine.assetDir() / "ui" / "pictures.json";
+    PictureNames pictures;
+    if (std::string fault = pictures.load(file); !fault.empty()) throw EdgeError(file.string(), {}, fault);
+    std::vector<std::string> unknown;
+    for (const auto& [sprite, p] : pictures.all())
+        if (!p.shape.empty() && PictureShape::named(p.shape) == PictureShape::Kind::None)
+            unknown.push_back(sprite + " (shape '" + p.shape + "')");
+    const auto icons = pictures.icons();
+    if (!icons.empty()) {
+        IconFont font;
+        fs::path faulty;
+        if (std::string fault = font.load(iconFiles, &faulty); !fault.empty())
+            throw EdgeError(faulty.string(), {}, fault);
+        for (const auto& [sprite, p] : pictures.all())
+            if (!p.icon.empty() && !font.codepoint(p.icon)) unknown.push_back(sprite + " (icon '" + p.icon + "')");
+    }
+    if (!unknown.empty())
+        throw EdgeError(file.string(), {}, std::to_string(unknown.size()) + " picture(s) name no known shape or icon: " +
+                                               listed(unknown));
+}
+
 } // namespace
 
-void StartCheck::run(Engine& engine) {
+void StartCheck::run(Engine& engine, const IconFont::Files& iconFiles) {
     const fs::path assets = engine.assetDir();
     const auto scenes = sceneFiles(assets);
 
@@ -119,6 +145,7 @@ void StartCheck::run(Engine& engine) {
 
     checkTexts(engine);
     checkClips(engine, scenes);
+    checkPictures(engine, iconFiles);
 }
 
 } // namespace bl

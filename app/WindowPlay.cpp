@@ -29,6 +29,8 @@ WindowPlay::WindowPlay(Engine& engine, SdlWindow& window, Options options)
     renderer_ = std::make_unique<GlRenderer>();
     if (!engine_.assetDir().empty()) renderer_->setTextureDirectory((engine_.assetDir() / "textures").string());
     canvas_ = std::make_unique<ImGuiCanvas>(window_, engine_, options_.touch);
+    canvas_->prepareThumbnails(); // the item pictures, read from the cache or drawn once now
+    renderer_->setPictureSource([this](std::string_view name, int& w, int& h) { return canvas_->preparedPicture(name, w, h); });
     input_ = std::make_unique<SdlInput>(engine_.input(), loadBindings(engine_));
     window_.apply(engine_.screen());
 }

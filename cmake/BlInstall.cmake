@@ -24,11 +24,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bytelounge.invalid")
 find_program(BL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+# The icon font the interface draws its pictures from is read at run time, so no library lookup finds it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-material-design-icons-iconfont")
 if(BL_DPKG_SHLIBDEPS)
   # The shared libraries the binary links, looked up by dpkg-shlibdeps (from dpkg-dev).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsqlite3-0, libbullet3.24, librecast1, libopengl0, libstb0, libstdc++6, libgcc-s1, libc6")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", libsdl2-2.0-0, libsqlite3-0, libbullet3.24, librecast1, libopengl0, libstb0, libstdc++6, libgcc-s1, libc6")
 endif()
 include(CPack)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -163,6 +164,7 @@ GlMesh::Instance instanceOf(const Item& item) {
 struct GlRenderer::State {
     GlShader shader{vertexSource, fragmentSource};
     std::string textureDirectory;
+    PictureSource pictureSource;
     std::map<MeshKey, std::unique_ptr<GlMesh>> meshes;
     std::map<const MeshCollider*, std::pair<std::size_t, std::size_t>> meshShapes; // sizes it was built with
     std::map<std::string, std::unique_ptr<GlTexture>, std::less<>> textures;
@@ -208,7 +210,12 @@ struct GlRenderer::State {
         auto it = textures.find(name);
         if (it != textures.end()) return *it->second;
         std::unique_ptr<GlTexture> t;
-        if (!textureDirectory.empty()) t = GlTexture::load((std::filesystem::path(textureDirectory) / (name + ".png")).string());
+        if (pictureSource) {
+            int w = 0, h = 0;
+            if (const auto rgba = pictureSource(name, w, h); !rgba.empty() && rgba.size() == static_cast<std::size_t>(w) * h * 4)
+                t = std::make_unique<GlTexture>(w, h, rgba.data());
+        }
+        if (!t && !textureDirectory.empty()) t = GlTexture::load((std::filesystem::path(textureDirectory) / (name + ".png")).string());
         if (!t) {
             const auto pixels = GlTexture::standIn(name, 128);
             t = std::make_unique<GlTexture>(128, 128, pixels.data());
@@ -272,6 +279,11 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::setTextureDirectory(std::string directory) {
     state_->textureDirectory = std::move(directory);
+    state_->textures.clear();
+}
+
+void GlRenderer::setPictureSource(PictureSource source) {
+    state_->pictureSource = std::move(source);
     state_->textures.clear();
 }
 
@@ -349,6 +361,51 @@ void GlRenderer::render(Scene& scene, int width, int height) {
         if (!seen) s.meshShapes.erase(entry.first.collider);
         return !seen;
     });
+}
+
+std::vector<unsigned char> GlRenderer::renderOffscreen(Scene& scene, int width, int height) {
+    GLint previous = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLuint fbo = 0, colour = 0, depth = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+
+    std::vector<unsigned char> pixels;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        render(scene, width, height);
+        const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        pixels.resize(count * 4);
+        std::vector<float> depths(count);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+        // Nothing drawn where the depth stayed at the far plane; OpenGL's first row is the bottom one.
+        for (std::size_t i = 0; i < count; ++i) pixels[i * 4 + 3] = depths[i] >= 1.0f ? 0 : pixels[i * 4 + 3];
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        std::vector<unsigned char> tmp(row);
+        for (int y = 0; y < height / 2; ++y) {
+            unsigned char* a = pixels.data() + row * static_cast<std::size_t>(y);
+            unsigned char* b = pixels.data() + row * static_cast<std::size_t>(height - 1 - y);
+            std::memcpy(tmp.data(), a, row);
+            std::memcpy(a, b, row);
+            std::memcpy(b, tmp.data(), row);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteFramebuffers(1, &fbo);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return pixels;
 }
 
 } // namespace bl

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bl {
 
@@ -21,9 +24,19 @@ public:
     // Where texture names are looked up as NAME.png; a name with no file gets a generated picture.
     void setTextureDirectory(std::string directory);
 
+    // Pictures made by the program itself, asked for by name before the texture folder: RGBA, top
+    // row first, with their size; an empty result passes the name on to the folder.
+    using PictureSource = std::function<std::vector<unsigned char>(std::string_view name, int& width, int& height)>;
+    void setPictureSource(PictureSource source);
+
     // One frame at the given viewport size in pixels; the camera's aspect follows the viewport.
     // With no camera the frame is only cleared.
     void render(Scene& scene, int width, int height);
+
+    // One frame of `width` x `height` into a framebuffer of its own, read back as RGBA, top row first;
+    // where nothing is drawn the pixel is clear (alpha 0). The caller's framebuffer and viewport are
+    // left as they were. Empty when no framebuffer could be made.
+    std::vector<unsigned char> renderOffscreen(Scene& scene, int width, int height);
 
     // The colour a pixel has where nothing is drawn.
     static constexpr float clearColor[3] = {0.53f, 0.68f, 0.84f};

@@ -23,6 +23,7 @@ public:
     static std::vector<unsigned char> standIn(std::string_view name, int size = 64);
 
     void bind(int unit) const;
+    unsigned id() const { return id_; } // the GL texture name, for the interface's image draws
     int width() const { return width_; }
     int height() const { return height_; }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/window/IconFont.h"
 #include "platform/window/PictureNames.h"
 #include "platform/window/PictureShape.h"
 #include "platform/input/Input.h"
@@ -37,12 +39,15 @@
 #include "platform/ui/UIPointer.h"
 #include "platform/window/GlyphSet.h"
 #include "platform/window/SdlWindow.h"
+#include "platform/window/GlTexture.h"
+#include "platform/window/ThumbnailCache.h"
 
 namespace bl {
 namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kFontPixels = 28; // rasterised once, drawn at each label's size
+constexpr float kIconPixels = 64; // icon glyphs, drawn at each image's size
 constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
 
 ImU32 rgba(const Color& c, float alphaScale = 1) {
@@ -177,7 +182,17 @@ struct ImGuiCanvas::State {
     ImFont* font = nullptr;
     std::vector<unsigned short> ranges; // the atlas keeps a pointer to these
     InputBindings bindings;
-    PictureNames pictures; // sprite names drawn as vector shapes
+    PictureNames pictures; // sprite names drawn as vector shapes or icon glyphs
+    IconFont icons;
+    std::unique_ptr<ThumbnailCache> thumbnails; // template pictures, made on first need
+
+    // The picture of the template a "template:NAME" sprite names; null for other sprites.
+    const GlTexture* thumbnail(std::string_view sprite) {
+        const std::string_view name = ThumbnailCache::templateOf(sprite);
+        if (name.empty() || !engine) return nullptr;
+        if (!thumbnails) thumbnails = std::make_unique<ThumbnailCache>(*engine, ThumbnailCache::defaultDir());
+        return thumbnails->texture(name);
+    }
     bool touchShown = false;
     int width = 1280, height = 720;
     Scene* scene = nullptr; // the scene drawn last, which pointer events act on
@@ -510,6 +525,11 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     if (!assets.empty())
         if (std::string fault = s.pictures.load(assets / "ui" / "pictures.json"); !fault.empty())
             engine.log().error("pictures: " + fault);
+    if (!s.pictures.icons().empty()) {
+        std::filesystem::path file;
+        if (std::string fault = s.icons.load(IconFont::Files::installed(), &file); !fault.empty())
+            engine.log().error("icons: " + file.string() + ": " + fault);
+    }
     s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
@@ -539,6 +559,7 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
         engine.log().error(std::string("font missing: ") + kFontFile + "; only ASCII will show");
         s.font = io.Fonts->AddFontDefault();
     }
+    s.icons.addTo(*io.Fonts, s.pictures.icons(), kIconPixels);
     io.Fonts->Build();
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -547,6 +568,23 @@ ImGuiCanvas::~ImGuiCanvas() {
     ImGui::SetCurrentContext(state_->context);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(state_->context);
+}
+
+void ImGuiCanvas::prepareThumbnails() {
+    State& s = *state_;
+    const std::filesystem::path assets = s.engine->assetDir();
+    if (assets.empty()) return;
+    if (!s.thumbnails) s.thumbnails = std::make_unique<ThumbnailCache>(*s.engine, ThumbnailCache::defaultDir());
+    s.thumbnails->prepare(ThumbnailCache::named(*s.engine, {assets / "scenes", assets / "templates"}));
+}
+
+std::vector<unsigned char> ImGuiCanvas::preparedPicture(std::string_view name, int& width, int& height) const {
+    const State& s = *state_;
+    const std::string_view tmpl = ThumbnailCache::templateOf(name);
+    if (tmpl.empty() || !s.thumbnails) return {};
+    std::vector<unsigned char> out = s.thumbnails->heldOnGround(tmpl);
+    if (!out.empty()) width = height = s.thumbnails->size();
+    return out;
 }
 
 bool ImGuiCanvas::touchControlsShown() const { return state_->touchShown; }
@@ -747,13 +785,26 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
         } else if (auto* image = dynamic_cast<Image*>(&w)) {
             const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
             const ImVec2 fillMax{min.x + (max.x - min.x) * fill, max.y};
-            const PictureShape::Kind shape = PictureShape::named(s.pictures.generic(image->sprite));
-            if (shape != PictureShape::Kind::None) {
+            const GlTexture* thumb = s.thumbnail(image->sprite);
+            const PictureNames::Picture* picture = s.pictures.find(image->sprite);
+            const PictureShape::Kind shape = picture ? PictureShape::named(picture->shape) : PictureShape::Kind::None;
+            const auto glyph = picture && !picture->icon.empty() ? s.icons.codepoint(picture->icon) : std::nullopt;
+            const Color ink{w.color.r * (picture ? picture->tint.r : 1), w.color.g * (picture ? picture->tint.g : 1),
+                            w.color.b * (picture ? picture->tint.b : 1), w.color.a * (picture ? picture->tint.a : 1)};
+            if (thumb) {
+                // A template's picture, in the largest square centred in the rect.
+                const float side = std::min(max.x - min.x, max.y - min.y);
+                const ImVec2 at{(min.x + max.x - side) * 0.5f, (min.y + max.y - side) * 0.5f};
+                dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(thumb->id())), at,
+                            {at.x + side, at.y + side}, {0, 1}, {1, 0}, rgba(w.color)); // textures keep the top row at v = 1
+            } else if (glyph && s.icons.draw(dl, *glyph, min, max, rgba(ink))) {
+                // An icon glyph, tinted; it has no ground of its own.
+            } else if (shape != PictureShape::Kind::None) {
                 PictureShape::draw(dl, shape, min, max, w.color);
             } else {
                 dl.AddRectFilled(min, fillMax, rgba(w.color));
             }
-            if (shape == PictureShape::Kind::None && !image->sprite.empty() && max.y - min.y >= 8) {
+            if (shape == PictureShape::Kind::None && !glyph && !thumb && !image->sprite.empty() && max.y - min.y >= 8) {
                 // A stand-in picture: the tinted rectangle with the picture name's initial on it.
                 const std::string initial = image->sprite.substr(0, 1);
                 const float size = (max.y - min.y) * 0.6f;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 union SDL_Event;
 
@@ -26,6 +27,12 @@ public:
     // Draws every visible widget of the scene into the current GL framebuffer of width x height
     // pixels, then the touch controls when they are shown.
     void draw(Scene& scene, int width, int height);
+    // Reads (or draws, on a first run) the pictures of every template the shipped files show as a
+    // "template:NAME" sprite, from the thumbnail cache folder; otherwise each is made when first drawn.
+    void prepareThumbnails();
+    // For the world's materials: the prepared picture of a "template:NAME" texture, laid on a light
+    // ground (RGBA, top row first), without drawing anything now; empty for any other name.
+    std::vector<unsigned char> preparedPicture(std::string_view name, int& width, int& height) const;
     // The characters of `utf8` that the font atlas has no glyph for, in order of first appearance.
     std::u32string missingGlyphs(std::string_view utf8) const;
 

@@ -66,5 +66,45 @@ TEST(StartCheck, ASoundFileMissingForATemplateIsNamedWithTheTemplate) {
     }
 }
 
+TEST(StartCheck, AMissingIconFontOrGlyphIsOneMessageNamingIt) {
+    auto engine = test::gameEngine();
+    const IconFont::Files real = IconFont::Files::installed();
+    struct Case {
+        IconFont::Files files;
+        fs::path names;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"/nonexistent/Icons.ttf", real.codepoints}, "/nonexistent/Icons.ttf",
+         "missing: the icon font (Debian package fonts-material-design-icons-iconfont)"},
+        {{real.font, "/nonexistent/codepoints"}, "/nonexistent/codepoints", "missing: the icon font's code points (Debian package fonts-material-design-icons-iconfont)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            StartCheck::run(*engine, c.files);
+            ADD_FAILURE() << "passed without " << c.names;
+        } catch (const EdgeError& e) {
+            EXPECT_EQ(e.fileName(), c.names.string());
+            EXPECT_EQ(e.message(), c.says);
+            EXPECT_EQ(e.exitCode(), 2);
+        }
+    }
+
+    test::TempDir dir;
+    const fs::path assets = dir.path() / "assets";
+    fs::copy(BL_ASSET_DIR, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "ui" / "pictures.json") << R"({"tick": "tick", "lock": {"icon": "no_such_glyph"}, "x": "no-shape"})";
+    EngineConfig config;
+    config.assetDir = assets;
+    auto other = makeGameEngine(std::move(config));
+    try {
+        StartCheck::run(*other);
+        ADD_FAILURE() << "passed with an unknown glyph";
+    } catch (const EdgeError& e) {
+        EXPECT_EQ(e.fileName(), (assets / "ui" / "pictures.json").string());
+        EXPECT_EQ(e.message(), "2 picture(s) name no known shape or icon: x (shape 'no-shape'), lock (icon 'no_such_glyph')");
+    }
+}
+
 } // namespace
 } // namespace bl

@@ -28,6 +28,7 @@ NO_STAR = [1, 0.78, 0.1, 0]  # posters have no quality stars: their pictures sta
 # centre of its rect in card pixels.
 
 CARD_W, CARD_H = 168, 205
+PICTURE = 60  # the item picture's side
 COLUMNS, GAP_X, GAP_Y = 5, 10, 7
 PAGE_TOP = 100     # the title bar and the category buttons sit above the pages
 PAGE_BOTTOM = 30   # the money line sits below them
@@ -64,6 +65,10 @@ def card_template(buy):
             for i in range(1, 6)
         ],
     }
+    # The item's picture, drawn by the game from its template, beside the description.
+    picture = {"name": "Picture", "components": [dict({"type": "Image", "sprite": "", "color": [1, 1, 1, 1],
+                                                       "preserveAspect": True, "raycastTarget": False},
+                                                      **pinned((6 + PICTURE / 2, 92), (PICTURE, PICTURE)))]}
     name_label = label("Name", "", (cx, 18), (CARD_W - 12, 30), 13, ALIGN_TOP,
                        extra=[{"type": "TxtTranslator", "txt": {"ref": "./"}}])
     button = {
@@ -117,7 +122,9 @@ def card_template(buy):
         "children": [
             name_label,
             stars_row,
-            label("Description", "", (cx, 96), (CARD_W - 12, 80), 10, ALIGN_TOP, color=(0.3, 0.3, 0.34, 1)),
+            picture,
+            label("Description", "", (PICTURE + 12 + (CARD_W - PICTURE - 18) / 2, 96), (CARD_W - PICTURE - 18, 80), 10,
+                  ALIGN_TOP, color=(0.3, 0.3, 0.34, 1)),
             label("Currency", "$", (cx - 30, 143), (14, 22), 15, ALIGN_RIGHT),
             label("Price", "0", (cx + 8, 143), (60, 22), 15, ALIGN_LEFT),
             progress,
@@ -149,6 +156,7 @@ def card(name, at, e, product, name_key, names, desc_key, desc, poster=0):
         "Name:Label.text": names["english"],
         "Description:Label.text": desc["english"],
         "Price:Label.text": str(int(e["price"])),
+        "Picture:Image.sprite": "template:" + e["template"],
     }
     if poster:
         values["BuyButton.isPosterButton"] = True
@@ -257,6 +265,10 @@ def second_hand_stand(catalogue, texts, path):
                  "itemGroup": e["group"], "starPoint": e["stars"]},
                 {"type": "CheapItems", "_discountedPrice": offer["price"], "itemNumber": shelf},
             ],
+            # The item's picture on the crate's side that faces the room, drawn by the game from its template.
+            "children": [{"name": "Picture", "position": [0, 0, size[2] / 2 + 0.004], "components": [
+                {"type": "MeshRenderer", "mesh": "box", "size": [size[0] * 0.8, size[1] * 0.8, 0.006],
+                 "color": [1, 1, 1, 1], "texture": "template:" + e["template"]}]}],
         })
     for n, names in shelves.items():
         offers.append({"name": f"Shelf{n}", "components": [

@@ -128,11 +128,27 @@ ICONS = [
     ('ShopIcon', 'market', 'ShopPanelOpen', False),
 ]
 
+# Each icon's picture (assets/ui/pictures.json maps it to a glyph), by label key.
+ICON_PICTURES = {
+    'shop': 'appShop', 'design': 'appDesign', 'upgrades': 'appUpgrades', 'bills': 'appBills',
+    'computers': 'appComputers', 'mystore': 'appMyStore', 'crypto': 'appCrypto', 'kitchen': 'appKitchen',
+    'prices': 'appPrices', 'messages': 'appMessages', 'orders': 'appOrders', 'staff': 'appStaff',
+    'games': 'appGames', 'mail': 'appMail', 'wallpapers': 'appWallpapers', 'scratch': 'appScratch',
+    'auctions': 'appAuctions', 'darkweb': 'appDarkWeb', 'tutorial': 'appTutorial', 'cases': 'appCases',
+    'market': 'appMarket',
+}
+
+def picture(name, sprite, size, offset=(0, 0), color=(1, 1, 1, 1)):
+    return {'name': name, 'components': [
+        {'type': 'Image', 'raycastTarget': False, 'sprite': sprite, 'preserveAspect': True,
+         'offsetPosition': [offset[0], offset[1], 0], 'size': [size, size, 0], 'color': list(color)}]}
+
 def icons():
     out = []
     for i, (name, key, handler, has_badge) in enumerate(ICONS):
         col, row = divmod(i, 7)
-        kids = [label('Label', key, (104, 22), (0, 48), font=13, color=[1, 1, 1, 1])]
+        kids = [picture('Picture', ICON_PICTURES[key], 46),
+                label('Label', key, (104, 22), (0, 48), font=13, color=[1, 1, 1, 1])]
         if has_badge: kids.append(badge())
         out.append(button(name, (60 + col * 116, 56 + row * 96), (64, 64), bind(handler), children=kids))
     return out
@@ -186,7 +202,8 @@ def windows(catalogue, texts):
         {'name': 'kitchenLock', 'components': [
             {'type': 'Button', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 30, 0],
              'size': [-40, -110, 0], 'color': [0.2, 0.2, 0.25, 0.85], 'onClick': bind('KitchenLockError')}],
-         'children': [label('Label', 'locked', (300, 40), (0, 0), font=24, color=[1, 1, 1, 1])]}])
+         'children': [picture('Lock', 'lock', 48, (0, -44)),
+                      label('Label', 'locked', (300, 40), (0, 0), font=24, color=[1, 1, 1, 1])]}])
     ws['priceListShop'] = {'template': 'priceWindow', 'name': 'priceListShop', 'position': list(CLOSED),
                            'set': {'Panel.offsetPosition': list(CLOSED),
                                    'cafePriceLock:Button.onClick': bind('PriceLockError')},
