@@ -2,6 +2,7 @@
 
 #include "frontend/AmbianceSoundManager.h"
 #include "frontend/AudioManager.h"
+#include "frontend/CameraQuality.h"
 #include "frontend/GameTipsManager.h"
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuGameSettings.h"
@@ -21,6 +22,7 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<TipsManager>();
     registry.add<TipBox>();
     registry.add<GameTipsManager>();
+    registry.add<CameraQuality>();
 }
 
 } // namespace bl

@@ -14,6 +14,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace bl {
@@ -35,6 +37,9 @@ void MenuManager::describe(TypeBuilder<MenuManager>& t) {
     t.field("resolutionDropdown", &MenuManager::resolutionDropdown);
     t.field("qualityDropdown", &MenuManager::qualityDropdown);
     t.field("myVolumeSlider", &MenuManager::myVolumeSlider);
+    t.field("fullScreenToggle", &MenuManager::fullScreenToggle);
+    t.field("modeRefusedNotice", &MenuManager::modeRefusedNotice);
+    t.field("noticeSeconds", &MenuManager::noticeSeconds);
     t.field("continueButton", &MenuManager::continueButton);
     t.field("loadingSystem", &MenuManager::loadingSystem);
     t.field("languageManager", &MenuManager::languageManager);
@@ -56,22 +61,25 @@ void MenuManager::describe(TypeBuilder<MenuManager>& t) {
 
 void MenuManager::start() {
     Screen& screen = engine().screen();
+    PrefStore& prefs = engine().prefs();
+    refusalsSeen_ = screen.refusals();
+    // The stored mode is asked for again at each visit; the window applies it after this frame.
+    const int storedWidth = prefs.getInt(PrefKeys::screenwidth), storedHeight = prefs.getInt(PrefKeys::screenheight);
+    const bool storedFull = prefs.hasKey(PrefKeys::fullscreen) ? PrefFlags::isYes(prefs.getInt(PrefKeys::fullscreen))
+                                                               : screen.fullScreen();
+    if (storedWidth > 0 && storedHeight > 0) screen.setResolution(storedWidth, storedHeight, storedFull);
+    else screen.setFullScreen(storedFull);
+
     resolutions_ = screen.resolutions();
     if (resolutionDropdown) {
         resolutionDropdown->clearOptions();
         std::vector<std::string> names;
-        int current = 0;
-        for (std::size_t i = 0; i < resolutions_.size(); ++i) {
-            names.push_back(std::to_string(resolutions_[i].width) + " X " + std::to_string(resolutions_[i].height));
-            if (resolutions_[i].width == screen.width() && resolutions_[i].height == screen.height())
-                current = static_cast<int>(i); // the last matching entry wins
-        }
+        for (const Screen::Resolution& r : resolutions_)
+            names.push_back(std::to_string(r.width) + " X " + std::to_string(r.height));
         resolutionDropdown->addOptions(names);
-        resolutionDropdown->setValueWithoutNotify(current);
-        resolutionDropdown->refreshShownValue();
     }
+    showMode();
 
-    PrefStore& prefs = engine().prefs();
     if (prefs.hasKey(PrefKeys::volume)) {
         const float volume = prefs.getFloat(PrefKeys::volume);
         engine().audio().mixer().setFloat("volume", volume);
@@ -82,6 +90,43 @@ void MenuManager::start() {
     }
 
     if (continueButton) continueButton->clickable = PrefFlags::gameWasStarted(prefs);
+}
+
+void MenuManager::update() {
+    Screen& screen = engine().screen();
+    const double now = engine().time().unscaledTime;
+    if (screen.refusals() != refusalsSeen_) {
+        refusalsSeen_ = screen.refusals();
+        storeMode();
+        showMode();
+        if (modeRefusedNotice) modeRefusedNotice->setActive(true);
+        noticeUntil_ = now + noticeSeconds;
+    }
+    if (noticeUntil_ >= 0 && now >= noticeUntil_) {
+        noticeUntil_ = -1;
+        if (modeRefusedNotice) modeRefusedNotice->setActive(false);
+    }
+}
+
+void MenuManager::showMode() {
+    const Screen& screen = engine().screen();
+    if (resolutionDropdown) {
+        int current = 0;
+        for (std::size_t i = 0; i < resolutions_.size(); ++i)
+            if (resolutions_[i].width == screen.width() && resolutions_[i].height == screen.height())
+                current = static_cast<int>(i); // the last matching entry wins
+        resolutionDropdown->setValueWithoutNotify(current);
+        resolutionDropdown->refreshShownValue();
+    }
+    if (fullScreenToggle) fullScreenToggle->setIsOnWithoutNotify(screen.fullScreen());
+}
+
+void MenuManager::storeMode() {
+    const Screen& screen = engine().screen();
+    PrefStore& prefs = engine().prefs();
+    prefs.setInt(PrefKeys::screenwidth, screen.width());
+    prefs.setInt(PrefKeys::screenheight, screen.height());
+    prefs.setInt(PrefKeys::fullscreen, screen.fullScreen() ? PrefFlags::yes : 0);
 }
 
 void MenuManager::click() {
@@ -172,12 +217,16 @@ void MenuManager::SetVolume(float volume) {
     engine().prefs().setFloat(PrefKeys::volume, volume);
 }
 
-void MenuManager::SetFullScreen(bool isFullscreen) { engine().screen().setFullScreen(isFullscreen); }
+void MenuManager::SetFullScreen(bool isFullscreen) {
+    engine().screen().setFullScreen(isFullscreen);
+    storeMode();
+}
 
 void MenuManager::SetResolution(int resolutionIndex) {
     if (resolutionIndex < 0 || static_cast<std::size_t>(resolutionIndex) >= resolutions_.size()) return;
     const Screen::Resolution r = resolutions_[static_cast<std::size_t>(resolutionIndex)];
     engine().screen().setResolution(r.width, r.height, engine().screen().fullScreen());
+    storeMode();
 }
 
 void MenuManager::SetQuality(int /*qualityIndex*/) {}
