@@ -5,9 +5,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputBindings.h"
+#include "platform/ui/Screen.h"
 #include "platform/window/GlRenderer.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/PngFile.h"
+#include "platform/window/ScaledTarget.h"
 #include "platform/window/SdlAudio.h"
 #include "platform/window/SdlInput.h"
 #include "platform/window/WindowEventPump.h"
@@ -27,6 +29,7 @@ WindowPlay::WindowPlay(Engine& engine, SdlWindow& window, Options options)
     : engine_(engine), window_(window), options_(options) {
     window_.makeCurrent();
     renderer_ = std::make_unique<GlRenderer>();
+    scaled_ = std::make_unique<ScaledTarget>();
     if (!engine_.assetDir().empty()) renderer_->setTextureDirectory((engine_.assetDir() / "textures").string());
     canvas_ = std::make_unique<ImGuiCanvas>(window_, engine_, options_.touch);
     input_ = std::make_unique<SdlInput>(engine_.input(), loadBindings(engine_));
@@ -39,7 +42,14 @@ void WindowPlay::drawFrame() {
     const int w = window_.width(), h = window_.height();
     window_.clear();
     if (Scene* scene = engine_.scene()) {
-        renderer_->render(*scene, w, h);
+        const float scale = engine_.screen().renderScale();
+        ScaledTarget::Size world{w, h};
+        if (scale < 1 && scaled_->begin(w, h, scale, &world)) {
+            renderer_->render(*scene, world.width, world.height);
+            scaled_->end();
+        } else {
+            renderer_->render(*scene, w, h);
+        }
         canvas_->draw(*scene, w, h);
     }
 }

@@ -11,6 +11,7 @@ namespace bl {
 class Engine;
 class GlRenderer;
 class ImGuiCanvas;
+class ScaledTarget;
 class SdlInput;
 
 // The window face: draws the engine's scene in a window and feeds it the person's input.
@@ -35,6 +36,7 @@ public:
     void run();
 
     // Draws the current scene (world and interface) without stepping the engine, into the back buffer.
+    // The world is drawn at the screen's render scale and scaled up; the interface at full size.
     void drawFrame();
     // drawFrame, then writes the back buffer as a PNG. Returns an empty string, or why it failed.
     std::string screenshot(const std::filesystem::path& file);
@@ -50,6 +52,7 @@ private:
     SdlWindow& window_;
     Options options_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<ScaledTarget> scaled_;
     std::unique_ptr<ImGuiCanvas> canvas_;
     std::unique_ptr<SdlInput> input_;
     PointerLock pointer_;
