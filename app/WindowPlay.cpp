@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "frontend/LoadingSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Screen.h"
@@ -34,9 +37,23 @@ WindowPlay::WindowPlay(Engine& engine, SdlWindow& window, Options options)
     canvas_ = std::make_unique<ImGuiCanvas>(window_, engine_, options_.touch);
     input_ = std::make_unique<SdlInput>(engine_.input(), loadBindings(engine_));
     window_.apply(engine_.screen());
+    engine_.scenes().setProgressListener([this](float progress) { loadingFrame(progress); });
 }
 
-WindowPlay::~WindowPlay() = default;
+WindowPlay::~WindowPlay() { engine_.scenes().setProgressListener({}); }
+
+void WindowPlay::loadingFrame(float progress) {
+    // At 1 the new scene has replaced the old: its first frame follows in the loop.
+    if (progress >= 1) return;
+    Scene* scene = engine_.scene();
+    if (!scene) return;
+    LoadingSystem* loading = scene->findComponent<LoadingSystem>();
+    if (!loading) return;
+    loading->ShowProgress(progress);
+    drawFrame();
+    if (capturing_) captured_ = window_.readPixels();
+    else window_.swap();
+}
 
 void WindowPlay::drawFrame() {
     const int w = window_.width(), h = window_.height();
@@ -55,6 +72,16 @@ void WindowPlay::drawFrame() {
 }
 
 std::string WindowPlay::screenshot(const std::filesystem::path& file) {
+    if (engine_.scenes().loading()) {
+        capturing_ = true;
+        captured_.clear();
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{capturing_};
+        engine_.scenes().update();
+        if (!captured_.empty()) return PngFile::write(file, window_.width(), window_.height(), captured_);
+    }
     drawFrame();
     return PngFile::write(file, window_.width(), window_.height(), window_.readPixels());
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PointerLock.h"
 #include "platform/window/SdlWindow.h"
@@ -39,6 +40,8 @@ public:
     // The world is drawn at the screen's render scale and scaled up; the interface at full size.
     void drawFrame();
     // drawFrame, then writes the back buffer as a PNG. Returns an empty string, or why it failed.
+    // When a scene load is asked for and not yet made, the load is made and the picture is the
+    // loading screen as it shows at the load's last stage before the new scene replaces the old.
     std::string screenshot(const std::filesystem::path& file);
 
     ImGuiCanvas& canvas() { return *canvas_; }
@@ -48,6 +51,10 @@ public:
     static constexpr double kMaxFrameTime = 0.1;
 
 private:
+    // A stage of a scene load: the old scene's loading screen shows the progress and is drawn, then
+    // shown (or kept for the screenshot).
+    void loadingFrame(float progress);
+
     Engine& engine_;
     SdlWindow& window_;
     Options options_;
@@ -56,6 +63,8 @@ private:
     std::unique_ptr<ImGuiCanvas> canvas_;
     std::unique_ptr<SdlInput> input_;
     PointerLock pointer_;
+    bool capturing_ = false;                // loading frames are kept, not shown
+    std::vector<unsigned char> captured_;   // the last loading frame kept
 };
 
 } // namespace bl

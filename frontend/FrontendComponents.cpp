@@ -2,6 +2,7 @@
 
 #include "frontend/AmbianceSoundManager.h"
 #include "frontend/AudioManager.h"
+#include "frontend/CafeSign.h"
 #include "frontend/CameraQuality.h"
 #include "frontend/GameTipsManager.h"
 #include "frontend/LoadingSystem.h"
@@ -23,6 +24,7 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<TipBox>();
     registry.add<GameTipsManager>();
     registry.add<CameraQuality>();
+    registry.add<CafeSign>();
 }
 
 } // namespace bl
