@@ -219,14 +219,17 @@ void MenuManager::SetVolume(float volume) {
 
 void MenuManager::SetFullScreen(bool isFullscreen) {
     engine().screen().setFullScreen(isFullscreen);
-    storeMode();
+    // Only the flag: in full screen the window takes the display's size, which is not the
+    // resolution the player chose for a window.
+    engine().prefs().setInt(PrefKeys::fullscreen, isFullscreen ? PrefFlags::yes : 0);
 }
 
 void MenuManager::SetResolution(int resolutionIndex) {
     if (resolutionIndex < 0 || static_cast<std::size_t>(resolutionIndex) >= resolutions_.size()) return;
     const Screen::Resolution r = resolutions_[static_cast<std::size_t>(resolutionIndex)];
     engine().screen().setResolution(r.width, r.height, engine().screen().fullScreen());
-    storeMode();
+    engine().prefs().setInt(PrefKeys::screenwidth, r.width);
+    engine().prefs().setInt(PrefKeys::screenheight, r.height);
 }
 
 void MenuManager::SetQuality(int /*qualityIndex*/) {}
