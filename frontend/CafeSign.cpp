@@ -40,19 +40,21 @@ std::string CafeSign::wantedText() const {
     return {};
 }
 
-void CafeSign::start() { rebuild(SignFont::signText(wantedText())); }
+void CafeSign::start() { rebuild(wantedText()); }
 
 void CafeSign::update() {
-    const std::string text = SignFont::signText(wantedText());
-    if (text != shownText) rebuild(text);
+    const std::string wanted = wantedText();
+    if (wanted != written_) rebuild(wanted);
 }
 
-void CafeSign::rebuild(const std::string& text) {
+void CafeSign::rebuild(const std::string& wanted) {
     Scene& s = scene();
     for (const Ref<GameObject>& b : blocks_)
         if (b) s.destroy(*b);
     blocks_.clear();
-    shownText = text;
+    written_ = wanted;
+    shownText = SignFont::signText(wanted);
+    const std::u32string text = SignFont::glyphs(wanted);
     if (text.empty()) return;
 
     // Width in cells: five per letter, a gap between letters, a space as wide as a letter.

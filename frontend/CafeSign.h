@@ -34,7 +34,8 @@ public:
     std::string wantedText() const;
 
 private:
-    void rebuild(const std::string& text);
+    void rebuild(const std::string& wanted);
+    std::string written_; // the text last asked for, before SignFont
     std::vector<Ref<GameObject>> blocks_;
 };
 

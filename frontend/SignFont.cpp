@@ -7,7 +7,7 @@ namespace bl {
 namespace {
 
 struct Glyph {
-    char c;
+    char32_t c;
     std::array<std::string_view, SignFont::rows> cells;
 };
 
@@ -61,6 +61,28 @@ constexpr Glyph kGlyphs[] = {
     {'$', {"  #  ", " ####", "# #  ", " ### ", "  # #", "#### ", "  #  "}},
     {'@', {" ### ", "#   #", "# ###", "# # #", "# ###", "#    ", " ####"}},
     {':', {"     ", " ##  ", " ##  ", "     ", " ##  ", " ##  ", "     "}},
+    // Cyrillic letters whose shape no Latin letter has; the others are written with the Latin ones.
+    {U'Б', {"#####", "#    ", "#    ", "#### ", "#   #", "#   #", "#### "}},
+    {U'Г', {"#####", "#    ", "#    ", "#    ", "#    ", "#    ", "#    "}},
+    {U'Д', {" ### ", " #  #", " #  #", " #  #", " #  #", "#####", "#   #"}},
+    {U'Ж', {"# # #", "# # #", " ### ", "  #  ", " ### ", "# # #", "# # #"}},
+    {U'З', {" ### ", "#   #", "    #", "  ## ", "    #", "#   #", " ### "}},
+    {U'И', {"#   #", "#   #", "#  ##", "# # #", "##  #", "#   #", "#   #"}},
+    {U'Й', {" # # ", "#   #", "#  ##", "# # #", "##  #", "#   #", "#   #"}},
+    {U'Л', {"  ###", " #  #", " #  #", " #  #", " #  #", " #  #", "#   #"}},
+    {U'П', {"#####", "#   #", "#   #", "#   #", "#   #", "#   #", "#   #"}},
+    {U'У', {"#   #", "#   #", "#   #", " ####", "    #", "    #", " ### "}},
+    {U'Ф', {"  #  ", " ### ", "# # #", "# # #", " ### ", "  #  ", "  #  "}},
+    {U'Ц', {"#  # ", "#  # ", "#  # ", "#  # ", "#  # ", "#####", "    #"}},
+    {U'Ч', {"#   #", "#   #", "#   #", " ####", "    #", "    #", "    #"}},
+    {U'Ш', {"#   #", "#   #", "# # #", "# # #", "# # #", "# # #", "#####"}},
+    {U'Щ', {"# # #", "# # #", "# # #", "# # #", "# # #", "#####", "    #"}},
+    {U'Ъ', {"##   ", " #   ", " #   ", " ### ", " #  #", " #  #", " ### "}},
+    {U'Ы', {"#   #", "#   #", "#   #", "##  #", "# # #", "# # #", "##  #"}},
+    {U'Ь', {"#    ", "#    ", "#    ", "#### ", "#   #", "#   #", "#### "}},
+    {U'Э', {" ### ", "#   #", "    #", "  ###", "    #", "#   #", " ### "}},
+    {U'Ю', {"#  # ", "# # #", "# # #", "### #", "# # #", "# # #", "#  # "}},
+    {U'Я', {" ####", "#   #", "#   #", " ####", "  # #", " #  #", "#   #"}},
 };
 // clang-format on
 
@@ -74,7 +96,13 @@ constexpr std::pair<char32_t, char> kFolds[] = {
     {U'Œ', 'O'}, {U'Æ', 'A'},
 };
 
-const Glyph* glyphOf(char c) {
+// Cyrillic capitals written with the Latin letter of the same shape.
+constexpr std::pair<char32_t, char> kCyrillicAsLatin[] = {
+    {U'А', 'A'}, {U'В', 'B'}, {U'Е', 'E'}, {U'Ё', 'E'}, {U'К', 'K'}, {U'М', 'M'},
+    {U'Н', 'H'}, {U'О', 'O'}, {U'Р', 'P'}, {U'С', 'C'}, {U'Т', 'T'}, {U'Х', 'X'},
+};
+
+const Glyph* glyphOf(char32_t c) {
     for (const Glyph& g : kGlyphs)
         if (g.c == c) return &g;
     return nullptr;
@@ -101,44 +129,69 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     return c;
 }
 
-char signChar(char32_t c) {
-    if (c >= U'a' && c <= U'z') return static_cast<char>(c - U'a' + U'A');
-    if (c < 0x80) return static_cast<char>(c);
+// The glyph a code point is written with; 0 for none (a space stays a space).
+char32_t signChar(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+    if (c >= U'а' && c <= U'я') c = c - U'а' + U'А'; // Cyrillic lower case
+    if (c == U'ё') c = U'Ё';
+    for (const auto& [from, to] : kCyrillicAsLatin)
+        if (c == from) return static_cast<char32_t>(to);
+    if (c == U' ' || c == U'\t') return U' ';
+    if (glyphOf(c)) return c;
     // Lower-case accented letters sit 0x20 (Latin-1) or 1 (Latin Extended-A) above their capitals.
     for (const auto& [from, to] : kFolds)
         if (c == from || (from >= 0xC0 && from < 0xDF && c == from + 0x20) || (from >= 0x100 && c == from + 1))
-            return to;
+            return static_cast<char32_t>(to);
     return 0;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 } // namespace
 
-std::string SignFont::signText(std::string_view utf8) {
-    std::string out;
+std::u32string SignFont::glyphs(std::string_view utf8) {
+    std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t code = nextCodePoint(utf8, i);
         if (code == U'ß') {
-            out += "SS";
+            out += U"SS";
             continue;
         }
-        const char c = signChar(code);
-        if (c == ' ' || c == '\t') {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else if (c && glyphOf(c)) {
+        const char32_t c = signChar(code);
+        if (c == U' ') {
+            if (!out.empty() && out.back() != U' ') out += U' ';
+        } else if (c) {
             out += c;
         }
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.back() == U' ') out.pop_back();
     return out;
 }
 
-std::vector<std::string_view> SignFont::cells(char c) {
+std::string SignFont::signText(std::string_view utf8) {
+    std::string out;
+    for (char32_t c : glyphs(utf8)) appendUtf8(out, c);
+    return out;
+}
+
+std::vector<std::string_view> SignFont::cells(char32_t c) {
     const Glyph* g = glyphOf(c);
     if (!g) return {};
     return {g->cells.begin(), g->cells.end()};
 }
 
-std::vector<SignFont::Block> SignFont::blocks(char c) {
+std::vector<SignFont::Block> SignFont::blocks(char32_t c) {
     const Glyph* g = glyphOf(c);
     if (!g) return {};
     // Greedy cover: from each lit cell not yet covered, as far right as the row allows, then as far

@@ -6,9 +6,9 @@
 namespace bl {
 
 // Block letters for the cafe's sign: each glyph is 5 x 7 cells, given as the few rectangles that
-// cover its lit cells, so a letter is drawn with a handful of boxes. Latin letters, digits and a
-// little punctuation; lower case is drawn as upper case and accented Latin letters as their base
-// letter. Other characters have no glyph.
+// cover its lit cells, so a letter is drawn with a handful of boxes. Latin and Cyrillic letters,
+// digits and a little punctuation; lower case is drawn as upper case and accented Latin letters as
+// their base letter. Other characters (Chinese among them) have no glyph.
 class SignFont {
 public:
     static constexpr int columns = 5, rows = 7;
@@ -22,11 +22,13 @@ public:
     // The text as the sign writes it: upper case, accents dropped, characters without a glyph left
     // out, runs of spaces made one, no space at either end.
     static std::string signText(std::string_view utf8);
-    // The blocks of one character of signText; empty for a space.
-    static std::vector<Block> blocks(char c);
-    // The cell pattern of one character: `rows` strings of `columns` characters, '#' lit; empty when
+    // The same, one glyph (or space) per character.
+    static std::u32string glyphs(std::string_view utf8);
+    // The blocks of one glyph; empty for a space.
+    static std::vector<Block> blocks(char32_t c);
+    // The cell pattern of one glyph: `rows` strings of `columns` characters, '#' lit; empty when
     // there is no glyph.
-    static std::vector<std::string_view> cells(char c);
+    static std::vector<std::string_view> cells(char32_t c);
 };
 
 } // namespace bl

@@ -18,7 +18,8 @@ TEST(SignFont, WritesNamesInUpperCaseWithoutAccentsOrCharactersItCannotDraw) {
                                            {"Café Ünal", "CAFE UNAL"},
                                            {"Kawiarnia Żółw", "KAWIARNIA ZOLW"},
                                            {"Işık & Şeker", "ISIK & SEKER"},
-                                           {"Кафе Bit", "BIT"},
+                                           {"Кафе Ёлка", "KAФE EЛKA"},
+                                           {"Кафе Bit", "KAФE BIT"},
                                            {"网吧", ""},
                                            {"Straße", "STRASSE"},
                                            {"Bad\xC3", "BAD"},
@@ -28,17 +29,17 @@ TEST(SignFont, WritesNamesInUpperCaseWithoutAccentsOrCharactersItCannotDraw) {
 
 // Every glyph's blocks cover exactly its lit cells, each cell once, inside the 5 x 7 grid.
 TEST(SignFont, TheBlocksOfEveryGlyphCoverItsLitCellsOnce) {
-    const std::string all = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789&'-.,!?+#$@:";
-    for (char c : all) {
+    const std::u32string all = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789&'-.,!?+#$@:БГДЖЗИЙЛПУФЦЧШЩЪЫЬЭЮЯ";
+    for (char32_t c : all) {
         const auto cells = SignFont::cells(c);
-        ASSERT_EQ(cells.size(), static_cast<std::size_t>(SignFont::rows)) << c;
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(SignFont::rows)) << static_cast<unsigned>(c);
         std::vector<std::vector<int>> cover(SignFont::rows, std::vector<int>(SignFont::columns, 0));
         const auto blocks = SignFont::blocks(c);
         for (const auto& b : blocks) {
-            ASSERT_GE(b.column, 0) << c;
-            ASSERT_GE(b.row, 0) << c;
-            ASSERT_LE(b.column + b.width, SignFont::columns) << c;
-            ASSERT_LE(b.row + b.height, SignFont::rows) << c;
+            ASSERT_GE(b.column, 0) << static_cast<unsigned>(c);
+            ASSERT_GE(b.row, 0) << static_cast<unsigned>(c);
+            ASSERT_LE(b.column + b.width, SignFont::columns) << static_cast<unsigned>(c);
+            ASSERT_LE(b.row + b.height, SignFont::rows) << static_cast<unsigned>(c);
             for (int y = b.row; y < b.row + b.height; ++y)
                 for (int x = b.column; x < b.column + b.width; ++x) ++cover[y][x];
         }
@@ -47,10 +48,10 @@ TEST(SignFont, TheBlocksOfEveryGlyphCoverItsLitCellsOnce) {
             for (int x = 0; x < SignFont::columns; ++x) {
                 const bool on = cells[y][x] == '#';
                 lit += on;
-                EXPECT_EQ(cover[y][x], on ? 1 : 0) << "'" << c << "' at " << x << "," << y;
+                EXPECT_EQ(cover[y][x], on ? 1 : 0) << static_cast<unsigned>(c) << " at " << x << "," << y;
             }
-        EXPECT_GT(lit, 0) << c;
-        EXPECT_LT(blocks.size(), static_cast<std::size_t>(lit) + 1) << c;
+        EXPECT_GT(lit, 0) << static_cast<unsigned>(c);
+        EXPECT_LT(blocks.size(), static_cast<std::size_t>(lit) + 1) << static_cast<unsigned>(c);
     }
     EXPECT_TRUE(SignFont::blocks(' ').empty());
     EXPECT_TRUE(SignFont::cells('~').empty());
