@@ -102,8 +102,6 @@ void GameTipsManager::showHints() {
     show(boxTips, !atComputer && throwBoxObj && throwBoxObj->activeSelf());
 }
 
-bool GameTipsManager::welcomeShows() const { return welcomeToGameTips && welcomeToGameTips->activeSelf(); }
-
 void GameTipsManager::WelComeToGameTipsClose() {
     if (welcomeToGameTips) welcomeToGameTips->setActive(false);
     if (playerRay) playerRay->setPlayerFrozen(false);

@@ -56,7 +56,6 @@ public:
     void ToggleHud();
     // Hides the welcome panel and frees the player.
     void WelComeToGameTipsClose();
-    bool welcomeShows() const;
 
 private:
     void click();
