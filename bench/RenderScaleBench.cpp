@@ -1,6 +1,7 @@
-// A drawn frame of the game scene through the window face (world and interface, no game step), with
-// the world at full size and at the game camera's render scale (about 800 x 500 pixels), at two
-// window sizes. Run by hand under a display (xvfb-run -a -s "-screen 0 1920x1080x24").
+// A drawn frame through the window face (world and interface, no game step): the game scene with the
+// world at full size and at the game camera's render scale (about 800 x 500 pixels), at two window
+// sizes; and the menu scene with its street front and the named sign. Run by hand under a display
+// (xvfb-run -a -s "-screen 0 1920x1080x24").
 #include <benchmark/benchmark.h>
 
 #define GL_GLEXT_PROTOTYPES
@@ -57,6 +58,30 @@ BENCHMARK(BM_GameFrameAtRenderScale)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// range(0): the render scale in hundredths (the menu itself draws at 100).
+void BM_MenuFrame(benchmark::State& state) {
+    EngineConfig config;
+    config.assetDir = BL_ASSET_DIR;
+    auto engine = makeGameEngine(std::move(config));
+    std::ostringstream out;
+    ScenarioRunner(*engine, out).run(ScenarioScript::parse("newgame startup english \"Night Owl Net Cafe\"\nscene 0\n", "(bench)"));
+    std::string why;
+    auto window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &why);
+    if (!window) {
+        state.SkipWithError(("no window: " + why).c_str());
+        return;
+    }
+    WindowPlay play(*engine, *window, WindowPlay::Options{});
+    engine->screen().setRenderScale(static_cast<float>(state.range(0)) / 100);
+    for (auto _ : state) {
+        play.drawFrame();
+        glFinish();
+        window->swap();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MenuFrame)->Arg(100)->Arg(66)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace bl
