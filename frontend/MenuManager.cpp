@@ -102,6 +102,10 @@ void MenuManager::update() {
         if (modeRefusedNotice) modeRefusedNotice->setActive(true);
         noticeUntil_ = now + noticeSeconds;
     }
+    // The window may change under the game (resized by hand, full screen by the system): the
+    // options show the mode in force.
+    if (screen.width() != shownWidth_ || screen.height() != shownHeight_ || screen.fullScreen() != shownFull_)
+        showMode();
     if (noticeUntil_ >= 0 && now >= noticeUntil_) {
         noticeUntil_ = -1;
         if (modeRefusedNotice) modeRefusedNotice->setActive(false);
@@ -110,6 +114,9 @@ void MenuManager::update() {
 
 void MenuManager::showMode() {
     const Screen& screen = engine().screen();
+    shownWidth_ = screen.width();
+    shownHeight_ = screen.height();
+    shownFull_ = screen.fullScreen();
     if (resolutionDropdown) {
         int current = 0;
         for (std::size_t i = 0; i < resolutions_.size(); ++i)

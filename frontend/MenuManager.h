@@ -48,7 +48,7 @@ public:
     // Applies the stored window mode and volume, fills the resolution list and enables continue
     // when a game exists.
     void start() override;
-    // Watches for a refused window mode.
+    // Watches for a refused window mode and keeps the options showing the mode in force.
     void update() override;
 
     void StartGameButton();
@@ -82,6 +82,8 @@ private:
     std::vector<Screen::Resolution> resolutions_;
     int panelRequest_ = 0; // a delayed open lands only if no later panel was asked for
     int refusalsSeen_ = 0;
+    int shownWidth_ = 0, shownHeight_ = 0; // the mode the options' controls show
+    bool shownFull_ = false;
     double noticeUntil_ = -1; // unscaled time the refusal notice hides at
 };
 

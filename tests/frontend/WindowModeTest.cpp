@@ -76,5 +76,15 @@ TEST_F(WindowModeTest, ARefusedModeKeepsTheOldOneShowsTheNoticeForAWhileAndStore
     EXPECT_FALSE(notice()->activeSelf()) << "the notice goes after a few seconds";
 }
 
+TEST_F(WindowModeTest, TheOptionsFollowTheWindowWhenItChangesUnderTheGame) {
+    openMenu();
+    ASSERT_EQ(menu->resolutionDropdown->value(), 0);
+    engine->screen().setResolution(1920, 1080, true); // the window was resized by hand
+    frames(1);
+    EXPECT_EQ(menu->resolutionDropdown->value(), 1);
+    EXPECT_TRUE(menu->fullScreenToggle->isOn());
+    EXPECT_EQ(engine->prefs().getInt(PrefKeys::screenwidth), 0) << "only the player's choices are stored";
+}
+
 } // namespace
 } // namespace bl
