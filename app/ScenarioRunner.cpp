@@ -237,6 +237,13 @@ void ScenarioRunner::newgameCommand(const ScenarioLine& l) {
     text->setText(cafe);
     callOperation(*panel, "StartGame", {});
     runUntilScene(1, 30);
+    // The player reads the welcome panel and closes it before playing; a scenario that looks at the
+    // panel starts the game through the menu's own buttons instead.
+    for (const auto& o : engine_.scene()->objects())
+        if (Component* c = o->getComponent("GameTipsManager")) {
+            callOperation(*c, "WelComeToGameTipsClose", {});
+            break;
+        }
 }
 
 void ScenarioRunner::continueCommand(const ScenarioLine&) {

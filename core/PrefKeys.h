@@ -17,6 +17,10 @@ struct PrefKeys {
     static constexpr std::string_view language = "language";
     static constexpr std::string_view volume = "volume";
     static constexpr std::string_view sensitivity = "sensitivity"; // look sensitivity, a factor
+    // The window mode chosen in the options: the resolution and the full-screen flag (50 yes, 0 no).
+    static constexpr std::string_view screenwidth = "screenwidth";
+    static constexpr std::string_view screenheight = "screenheight";
+    static constexpr std::string_view fullscreen = "fullscreen";
     static constexpr std::string_view gametimeday = "gametimeday";
     static constexpr std::string_view hungry = "hungry";
     static constexpr std::string_view storepoint = "storepoint";
@@ -102,7 +106,7 @@ struct PrefKeys {
 
     // Every whole key above, for checks that a scene-named key collides with none of them.
     static constexpr std::array wholeKeys{
-        money, gamestart, gamestyle, cafename, language, volume, sensitivity, gametimeday, hungry, storepoint,
+        money, gamestart, gamestyle, cafename, language, volume, sensitivity, screenwidth, screenheight, fullscreen, gametimeday, hungry, storepoint,
         saveitemNumber, savebillNumber,
         cafecounterprices, tokenPrices, cokePrices, waterPrices, chocoPrices, energyPrices, hotDogPrices,
         hamburgerPrices,

@@ -2,6 +2,8 @@
 
 #include "frontend/AmbianceSoundManager.h"
 #include "frontend/AudioManager.h"
+#include "frontend/CafeSign.h"
+#include "frontend/CameraQuality.h"
 #include "frontend/GameTipsManager.h"
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuGameSettings.h"
@@ -21,6 +23,8 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<TipsManager>();
     registry.add<TipBox>();
     registry.add<GameTipsManager>();
+    registry.add<CameraQuality>();
+    registry.add<CafeSign>();
 }
 
 } // namespace bl

@@ -1,5 +1,6 @@
 #include "frontend/GameTipsManager.h"
 
+#include "core/PrefFlags.h"
 #include "core/PrefKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kHudButton = "tab";
 BL_DEFINE_TYPE(GameTipsManager)
 
 void GameTipsManager::describe(TypeBuilder<GameTipsManager>& t) {
+    t.field("welcomeToGameTips", &GameTipsManager::welcomeToGameTips);
+    t.field("playerRay", &GameTipsManager::playerRay);
     t.field("pausePanel", &GameTipsManager::pausePanel);
     t.field("areyouSureMenuPanel", &GameTipsManager::areyouSureMenuPanel);
     t.field("myVolumeSlider", &GameTipsManager::myVolumeSlider);
@@ -30,6 +33,12 @@ void GameTipsManager::describe(TypeBuilder<GameTipsManager>& t) {
     t.field("mySource", &GameTipsManager::mySource);
     t.field("click3", &GameTipsManager::click3);
     t.field("menuScene", &GameTipsManager::menuScene);
+    t.field("broomTips", &GameTipsManager::broomTips);
+    t.field("sellGunTips", &GameTipsManager::sellGunTips);
+    t.field("batTips", &GameTipsManager::batTips);
+    t.field("boxTips", &GameTipsManager::boxTips);
+    t.field("tempatureTips", &GameTipsManager::tempatureTips);
+    t.field("throwBoxObj", &GameTipsManager::throwBoxObj);
     t.operation("OpenPause", &GameTipsManager::OpenPause);
     t.operation("ClosePauseButton", &GameTipsManager::ClosePauseButton);
     t.operation("MainMenuButton", &GameTipsManager::MainMenuButton);
@@ -38,6 +47,7 @@ void GameTipsManager::describe(TypeBuilder<GameTipsManager>& t) {
     t.operation("SetVolume", &GameTipsManager::SetVolume);
     t.operation("SetSensitivity", &GameTipsManager::SetSensitivity);
     t.operation("ToggleHud", &GameTipsManager::ToggleHud);
+    t.operation("WelComeToGameTipsClose", &GameTipsManager::WelComeToGameTipsClose);
 }
 
 void GameTipsManager::awake() {
@@ -51,6 +61,11 @@ GameTipsManager::~GameTipsManager() {
 void GameTipsManager::start() {
     engine().time().timeScale = 1;
     PrefStore& prefs = engine().prefs();
+    // A continued game goes straight to play; a new one is greeted first. The pointer follows the
+    // freeze on its own: free while the player is frozen.
+    const bool greet = !PrefFlags::gameIsContinued(prefs);
+    if (welcomeToGameTips) welcomeToGameTips->setActive(greet);
+    if (playerRay) playerRay->setPlayerFrozen(greet && welcomeToGameTips);
     if (prefs.hasKey(PrefKeys::volume)) {
         const float volume = prefs.getFloat(PrefKeys::volume);
         engine().audio().mixer().setFloat("volume", volume);
@@ -71,6 +86,25 @@ void GameTipsManager::update() {
         ToggleHud();
         hudReadyAt_ = now + kHudDelay;
     }
+    showHints();
+}
+
+void GameTipsManager::showHints() {
+    const bool atComputer = playerRay && playerRay->atComputer();
+    const std::string_view held = playerRay && !atComputer ? playerRay->heldID() : std::string_view{};
+    auto show = [](GameObject* hint, bool on) {
+        if (hint && hint->activeSelf() != on) hint->setActive(on);
+    };
+    show(batTips, held == "baseballbat");
+    show(broomTips, held == "broom");
+    show(sellGunTips, held == "sellgun");
+    show(tempatureTips, held == "temp");
+    show(boxTips, !atComputer && throwBoxObj && throwBoxObj->activeSelf());
+}
+
+void GameTipsManager::WelComeToGameTipsClose() {
+    if (welcomeToGameTips) welcomeToGameTips->setActive(false);
+    if (playerRay) playerRay->setPlayerFrozen(false);
 }
 
 void GameTipsManager::click() {

@@ -18,19 +18,20 @@ void LoadingSystem::describe(TypeBuilder<LoadingSystem>& t) {
     t.field("progressBar", &LoadingSystem::progressBar);
     t.field("progressTxt", &LoadingSystem::progressTxt);
     t.operation("LoadScene", &LoadingSystem::LoadScene);
+    t.operation("ShowProgress", &LoadingSystem::ShowProgress);
 }
 
 void LoadingSystem::LoadScene(int number) {
     if (loadingScreen) loadingScreen->setActive(true);
-    show(0);
+    ShowProgress(0);
     engine().scenes().loadScene(number);
 }
 
 void LoadingSystem::update() {
-    if (engine().scenes().loading()) show(engine().scenes().progress());
+    if (engine().scenes().loading()) ShowProgress(engine().scenes().progress());
 }
 
-void LoadingSystem::show(float progress) {
+void LoadingSystem::ShowProgress(float progress) {
     if (progressBar) progressBar->setValueWithoutNotify(progress);
     if (progressTxt) progressTxt->text = std::to_string(static_cast<int>(std::lround(progress * 100))) + "%";
 }

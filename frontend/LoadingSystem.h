@@ -9,6 +9,8 @@ class Label;
 class Slider;
 
 // The loading screen: shown while a scene is asked for, with the load's progress on a bar and a label.
+// The load itself runs between two frames; the window face draws the screen at each of its stages,
+// passing the progress in through ShowProgress.
 class LoadingSystem : public Component {
     BL_COMPONENT(LoadingSystem)
 public:
@@ -19,10 +21,10 @@ public:
     // Shows the screen and asks for scene `number`; the engine loads it at the end of the frame.
     void LoadScene(int number);
 
-    void update() override;
+    // The bar and the label at that progress (0..1).
+    void ShowProgress(float progress);
 
-private:
-    void show(float progress);
+    void update() override;
 };
 
 } // namespace bl

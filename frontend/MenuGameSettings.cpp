@@ -1,5 +1,7 @@
 #include "frontend/MenuGameSettings.h"
 
+#include <vector>
+
 #include "core/GameStyle.h"
 #include "core/LanguageManager.h"
 #include "core/PrefFlags.h"
@@ -66,11 +68,21 @@ void MenuGameSettings::StartGame() {
     if (!readyToStart()) return;
     PrefStore& prefs = engine().prefs();
     if (mySource) mySource->playOneShot(clicksfx, kSoundVolume);
-    // The look sensitivity is the player's setting, not the old game's.
+    // The look sensitivity and the window mode are the player's settings, not the old game's.
     const bool keepSensitivity = prefs.hasKey(PrefKeys::sensitivity);
     const float sensitivity = keepSensitivity ? prefs.getFloat(PrefKeys::sensitivity) : 1.0f;
+    struct KeptInt {
+        std::string_view key;
+        bool had;
+        int value;
+    };
+    std::vector<KeptInt> window;
+    for (std::string_view key : {PrefKeys::screenwidth, PrefKeys::screenheight, PrefKeys::fullscreen})
+        window.push_back({key, prefs.hasKey(key), prefs.getInt(key)});
     prefs.deleteAll();
     if (keepSensitivity) prefs.setFloat(PrefKeys::sensitivity, sensitivity);
+    for (const KeptInt& k : window)
+        if (k.had) prefs.setInt(k.key, k.value);
     if (gameStyle == GameStyle::startup) {
         prefs.setFloat(PrefKeys::money, GameStyle::startupMoney);
         prefs.setString(PrefKeys::gamestyle, GameStyle::startup);

@@ -14,6 +14,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace bl {
@@ -35,6 +37,9 @@ void MenuManager::describe(TypeBuilder<MenuManager>& t) {
     t.field("resolutionDropdown", &MenuManager::resolutionDropdown);
     t.field("qualityDropdown", &MenuManager::qualityDropdown);
     t.field("myVolumeSlider", &MenuManager::myVolumeSlider);
+    t.field("fullScreenToggle", &MenuManager::fullScreenToggle);
+    t.field("modeRefusedNotice", &MenuManager::modeRefusedNotice);
+    t.field("noticeSeconds", &MenuManager::noticeSeconds);
     t.field("continueButton", &MenuManager::continueButton);
     t.field("loadingSystem", &MenuManager::loadingSystem);
     t.field("languageManager", &MenuManager::languageManager);
@@ -56,22 +61,25 @@ void MenuManager::describe(TypeBuilder<MenuManager>& t) {
 
 void MenuManager::start() {
     Screen& screen = engine().screen();
+    PrefStore& prefs = engine().prefs();
+    refusalsSeen_ = screen.refusals();
+    // The stored mode is asked for again at each visit; the window applies it after this frame.
+    const int storedWidth = prefs.getInt(PrefKeys::screenwidth), storedHeight = prefs.getInt(PrefKeys::screenheight);
+    const bool storedFull = prefs.hasKey(PrefKeys::fullscreen) ? PrefFlags::isYes(prefs.getInt(PrefKeys::fullscreen))
+                                                               : screen.fullScreen();
+    if (storedWidth > 0 && storedHeight > 0) screen.setResolution(storedWidth, storedHeight, storedFull);
+    else screen.setFullScreen(storedFull);
+
     resolutions_ = screen.resolutions();
     if (resolutionDropdown) {
         resolutionDropdown->clearOptions();
         std::vector<std::string> names;
-        int current = 0;
-        for (std::size_t i = 0; i < resolutions_.size(); ++i) {
-            names.push_back(std::to_string(resolutions_[i].width) + " X " + std::to_string(resolutions_[i].height));
-            if (resolutions_[i].width == screen.width() && resolutions_[i].height == screen.height())
-                current = static_cast<int>(i); // the last matching entry wins
-        }
+        for (const Screen::Resolution& r : resolutions_)
+            names.push_back(std::to_string(r.width) + " X " + std::to_string(r.height));
         resolutionDropdown->addOptions(names);
-        resolutionDropdown->setValueWithoutNotify(current);
-        resolutionDropdown->refreshShownValue();
     }
+    showMode();
 
-    PrefStore& prefs = engine().prefs();
     if (prefs.hasKey(PrefKeys::volume)) {
         const float volume = prefs.getFloat(PrefKeys::volume);
         engine().audio().mixer().setFloat("volume", volume);
@@ -82,6 +90,50 @@ void MenuManager::start() {
     }
 
     if (continueButton) continueButton->clickable = PrefFlags::gameWasStarted(prefs);
+}
+
+void MenuManager::update() {
+    Screen& screen = engine().screen();
+    const double now = engine().time().unscaledTime;
+    if (screen.refusals() != refusalsSeen_) {
+        refusalsSeen_ = screen.refusals();
+        storeMode();
+        showMode();
+        if (modeRefusedNotice) modeRefusedNotice->setActive(true);
+        noticeUntil_ = now + noticeSeconds;
+    }
+    // The window may change under the game (resized by hand, full screen by the system): the
+    // options show the mode in force.
+    if (screen.width() != shownWidth_ || screen.height() != shownHeight_ || screen.fullScreen() != shownFull_)
+        showMode();
+    if (noticeUntil_ >= 0 && now >= noticeUntil_) {
+        noticeUntil_ = -1;
+        if (modeRefusedNotice) modeRefusedNotice->setActive(false);
+    }
+}
+
+void MenuManager::showMode() {
+    const Screen& screen = engine().screen();
+    shownWidth_ = screen.width();
+    shownHeight_ = screen.height();
+    shownFull_ = screen.fullScreen();
+    if (resolutionDropdown) {
+        int current = 0;
+        for (std::size_t i = 0; i < resolutions_.size(); ++i)
+            if (resolutions_[i].width == screen.width() && resolutions_[i].height == screen.height())
+                current = static_cast<int>(i); // the last matching entry wins
+        resolutionDropdown->setValueWithoutNotify(current);
+        resolutionDropdown->refreshShownValue();
+    }
+    if (fullScreenToggle) fullScreenToggle->setIsOnWithoutNotify(screen.fullScreen());
+}
+
+void MenuManager::storeMode() {
+    const Screen& screen = engine().screen();
+    PrefStore& prefs = engine().prefs();
+    prefs.setInt(PrefKeys::screenwidth, screen.width());
+    prefs.setInt(PrefKeys::screenheight, screen.height());
+    prefs.setInt(PrefKeys::fullscreen, screen.fullScreen() ? PrefFlags::yes : 0);
 }
 
 void MenuManager::click() {
@@ -172,12 +224,19 @@ void MenuManager::SetVolume(float volume) {
     engine().prefs().setFloat(PrefKeys::volume, volume);
 }
 
-void MenuManager::SetFullScreen(bool isFullscreen) { engine().screen().setFullScreen(isFullscreen); }
+void MenuManager::SetFullScreen(bool isFullscreen) {
+    engine().screen().setFullScreen(isFullscreen);
+    // Only the flag: in full screen the window takes the display's size, which is not the
+    // resolution the player chose for a window.
+    engine().prefs().setInt(PrefKeys::fullscreen, isFullscreen ? PrefFlags::yes : 0);
+}
 
 void MenuManager::SetResolution(int resolutionIndex) {
     if (resolutionIndex < 0 || static_cast<std::size_t>(resolutionIndex) >= resolutions_.size()) return;
     const Screen::Resolution r = resolutions_[static_cast<std::size_t>(resolutionIndex)];
     engine().screen().setResolution(r.width, r.height, engine().screen().fullScreen());
+    engine().prefs().setInt(PrefKeys::screenwidth, r.width);
+    engine().prefs().setInt(PrefKeys::screenheight, r.height);
 }
 
 void MenuManager::SetQuality(int /*qualityIndex*/) {}

@@ -17,9 +17,13 @@ class GameObject;
 class LanguageManager;
 class LoadingSystem;
 class Slider;
+class Toggle;
 
 // The main menu: the button column, its panels (new game, options, language: one open at a time),
 // the options and the continue button. The volume is the audio mixer's exposed "volume", kept in the store.
+// The window mode (resolution, full screen) is kept in the store too and asked of the screen at the
+// menu's start; a mode the window refuses leaves the old one in force, shows a notice in the options
+// and puts the old mode back in the store and on the options' controls.
 class MenuManager : public Component {
     BL_COMPONENT(MenuManager)
 public:
@@ -32,14 +36,20 @@ public:
     Ref<Dropdown> resolutionDropdown;
     Ref<Dropdown> qualityDropdown;
     Ref<Slider> myVolumeSlider;
+    Ref<Toggle> fullScreenToggle;
+    Ref<GameObject> modeRefusedNotice; // "that mode could not be set", shown for noticeSeconds
+    float noticeSeconds = 4;
     Ref<Button> continueButton;
     Ref<LoadingSystem> loadingSystem;
     Ref<LanguageManager> languageManager; // owns the language panel
     int LoadSceneInt = 1;
     float game_volume = 1; // the last volume set; what a new game and continue store
 
-    // Fills the resolution list, applies the stored volume and enables continue when a game exists.
+    // Applies the stored window mode and volume, fills the resolution list and enables continue
+    // when a game exists.
     void start() override;
+    // Watches for a refused window mode and keeps the options showing the mode in force.
+    void update() override;
 
     void StartGameButton();
     void ContinueButton();
@@ -59,6 +69,9 @@ public:
 
 private:
     void click();
+    // The options' controls show the screen's mode in force.
+    void showMode();
+    void storeMode();
     // The camera moves in and the button column folds away.
     void leaveColumn();
     void backToColumn();
@@ -68,6 +81,10 @@ private:
 
     std::vector<Screen::Resolution> resolutions_;
     int panelRequest_ = 0; // a delayed open lands only if no later panel was asked for
+    int refusalsSeen_ = 0;
+    int shownWidth_ = 0, shownHeight_ = 0; // the mode the options' controls show
+    bool shownFull_ = false;
+    double noticeUntil_ = -1; // unscaled time the refusal notice hides at
 };
 
 } // namespace bl

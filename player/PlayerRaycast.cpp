@@ -197,6 +197,16 @@ void PlayerRaycast::update() {
 
 bool PlayerRaycast::frozen() const { return PlayerMotorFunction::Instance && PlayerMotorFunction::Instance->freezed; }
 
+bool PlayerRaycast::atComputer() const {
+    return EnterComputerManager::Instance && EnterComputerManager::Instance->enterComputer;
+}
+
+void PlayerRaycast::setPlayerFrozen(bool on) {
+    if (!PlayerMotorFunction::Instance) return;
+    if (on) PlayerMotorFunction::Instance->Freeze();
+    else PlayerMotorFunction::Instance->Defrost();
+}
+
 bool PlayerRaycast::placing() const { return _itemName && _itemName->moveable; }
 
 bool PlayerRaycast::boxInHands() const { return boxObj && boxObj->activeSelf(); }

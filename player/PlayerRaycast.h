@@ -144,6 +144,8 @@ public:
     std::string_view heldID() const override { return movedItemID; }
     bool carriesItem() const override { return _item != nullptr; }
     bool playerFrozen() const override { return frozen(); }
+    bool atComputer() const override;
+    void setPlayerFrozen(bool frozen) override;
 
     void awake() override;
     void start() override;

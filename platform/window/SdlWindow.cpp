@@ -115,15 +115,36 @@ void SdlWindow::apply(Screen& screen) {
         screen.setResolution(appliedWidth_, appliedHeight_, appliedFullScreen_);
         return;
     }
-    if (screen.fullScreen() != appliedFullScreen_) {
-        SDL_SetWindowFullscreen(window_, screen.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Screen::Resolution kept{appliedWidth_, appliedHeight_};
+    const bool keptFullScreen = appliedFullScreen_;
+    const bool wantSize = screen.width() != appliedWidth_ || screen.height() != appliedHeight_;
+    const bool wantFull = screen.fullScreen() != appliedFullScreen_;
+    if (!wantSize && !wantFull) return;
+    // A size the display cannot hold, or a flag the window manager refuses, keeps the mode in force.
+    if (wantSize && !fitsDisplay(screen.width(), screen.height())) {
+        screen.refuse(kept, keptFullScreen);
+        return;
+    }
+    if (wantFull) {
+        if (SDL_SetWindowFullscreen(window_, screen.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            screen.refuse(kept, keptFullScreen);
+            return;
+        }
         appliedFullScreen_ = screen.fullScreen();
     }
-    if (screen.width() != appliedWidth_ || screen.height() != appliedHeight_) {
-        if (screen.width() > 0 && screen.height() > 0) SDL_SetWindowSize(window_, screen.width(), screen.height());
+    if (wantSize) {
+        SDL_SetWindowSize(window_, screen.width(), screen.height());
         appliedWidth_ = screen.width();
         appliedHeight_ = screen.height();
     }
+}
+
+bool SdlWindow::fitsDisplay(int width, int height) const {
+    if (width <= 0 || height <= 0) return false;
+    SDL_Rect bounds{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) return true; // nothing known: let SDL try
+    return width <= bounds.w && height <= bounds.h;
 }
 
 void SdlWindow::noteResized(Screen& screen, int width, int height) {

@@ -44,6 +44,8 @@ public:
 
     // Applies the resolution and full-screen flag the game asked of the Screen service when they
     // differ from what was applied last; the first call also reports the display's modes to Screen.
+    // A size larger than the display, or a full-screen switch the system refuses, is not applied: the
+    // Screen is told (Screen::refuse) and keeps the mode in force.
     void apply(Screen& screen);
     // The person resized the window (or the window manager did): the game's Screen takes the new size
     // so that apply() does not push the old one back.
@@ -70,6 +72,8 @@ public:
     SdlWindow(Key, SDL_Window* window, void* context);
 
 private:
+    bool fitsDisplay(int width, int height) const;
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool modesReported_ = false;

@@ -17,6 +17,7 @@
 #include "platform/scene/Log.h"
 #include "platform/store/PrefStore.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "frontend/GameTipsManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "player/CameraController.h"
@@ -40,6 +41,8 @@ public:
         engine_->scenes().loadNow(1);
         scene_ = engine_->scene();
         frames(1);
+        // A fresh store is a new game: the player reads the welcome panel and closes it first.
+        if (GameTipsManager::Instance) GameTipsManager::Instance->WelComeToGameTipsClose();
         player = scene_->find("Player");
         ray = player->getComponent<PlayerRaycast>();
         view = scene_->find("Player/CameraRoot")->getComponent<CameraController>();

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/scene/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bl {
+
+class GameObject;
+class TextInput;
+
+// The sign over the cafe's door in the menu scene: the cafe's name in glowing block letters, built
+// from boxes under this object (centred on it, in its x-y plane, facing -z). While the new-game
+// panel's name field shows and holds text, the sign writes what is typed; otherwise the stored
+// "cafename"; with neither, the text under `placeholderKey` in the current language. Letters shrink
+// to keep the name within `maxWidth`. The boxes are rebuilt only when the text changes.
+class CafeSign : public Component {
+    BL_COMPONENT(CafeSign)
+public:
+    Ref<TextInput> cafeNameInputField;
+    std::string placeholderKey = "menu.sign_placeholder";
+    float letterHeight = 0.45f; // metres, the height of a letter at most
+    float maxWidth = 4.4f;      // metres
+    float depth = 0.04f;
+    Color letterColor{1.0f, 0.85f, 0.35f, 1};
+    std::string shownText; // what the sign writes now, as SignFont writes it
+
+    void start() override;
+    void update() override;
+
+    // The text the sign should write now (before SignFont drops what it cannot draw).
+    std::string wantedText() const;
+
+private:
+    void rebuild(const std::string& wanted);
+    std::string written_; // the text last asked for, before SignFont
+    std::vector<Ref<GameObject>> blocks_;
+};
+
+} // namespace bl
