@@ -68,11 +68,32 @@ void GlyphSet::addUtf8(std::string_view text) {
     normalise();
 }
 
+bool GlyphSet::addNew(std::string_view text) {
+    const bool held = std::all_of(text.begin(), text.end(), [this](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || (b < 0x80 && ascii_[b]);
+    });
+    if (held) return false;
+    bool added = false;
+    for (char32_t c : decode(text))
+        if (c >= 0x20 && !contains(c)) {
+            codePoints_.push_back(c);
+            added = true;
+        }
+    if (added) normalise();
+    return added;
+}
+
 bool GlyphSet::contains(char32_t c) const { return std::binary_search(codePoints_.begin(), codePoints_.end(), c); }
 
 void GlyphSet::normalise() {
     std::sort(codePoints_.begin(), codePoints_.end());
     codePoints_.erase(std::unique(codePoints_.begin(), codePoints_.end()), codePoints_.end());
+    ascii_.reset();
+    for (char32_t c : codePoints_) {
+        if (c >= 0x80) break;
+        ascii_.set(c);
+    }
 }
 
 std::vector<unsigned short> GlyphSet::ranges() const {
