@@ -44,14 +44,16 @@ std::vector<unsigned short> rangesOf(const GlyphSet& glyphs) {
 
 } // namespace
 
-FontAtlas::FontAtlas(ImFontAtlas& atlas, const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize)
-    : atlas_(&atlas), glyphs_(std::move(glyphs)) {
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize)
+    : atlas_(std::make_unique<ImFontAtlas>()), glyphs_(std::move(glyphs)) {
     glyphs_.addAscii();
     std::ifstream in(fontFile, std::ios::binary);
     if (in) fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (fontData_.empty()) fault_ = fontFile.string() + ": cannot be read; only ASCII will show";
     build({step(firstSize)});
 }
+
+FontAtlas::~FontAtlas() = default;
 
 float FontAtlas::step(float size) {
     if (!(size >= kMinSize)) return kMinSize; // NaN too
@@ -125,7 +127,8 @@ void FontAtlas::build(const std::vector<float>& sizes) {
     boxes_.clear();
     ranges_ = rangesOf(glyphs_);
     atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    atlas_->FontBuilderFlags = 0; // the font's own hinting: stems on whole pixels
+    // Light hinting: lines snapped to whole pixels vertically, widths as the font draws them.
+    atlas_->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
     atlas_->TexGlyphPadding = 1;
     auto addBox = [&](ImFont* font, float s) {
         const int w = std::max(3, static_cast<int>(std::lround(s * 0.5f))), h = std::max(4, static_cast<int>(std::lround(s * 0.7f)));

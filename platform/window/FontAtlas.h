@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,13 @@ public:
 
     // Reads the font file once; when it cannot be read, `fault` says why and a built-in ASCII font
     // is used. Builds the atlas at `firstSize`.
-    FontAtlas(ImFontAtlas& atlas, const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize);
+    FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize);
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
     const std::string& fault() const { return fault_; }
+    // The atlas for an ImGui context to draw with (it stays this object's).
+    ImFontAtlas& imgui() { return *atlas_; }
 
     // The bake size text of `size` pixels is drawn at: whole pixels up to 32, then steps of 2, then 4.
     static float step(float size);
@@ -64,7 +70,7 @@ private:
     // The texels an atlas of these sizes would take, roughly.
     double estimatedArea(const std::vector<float>& sizes) const;
 
-    ImFontAtlas* atlas_;
+    std::unique_ptr<ImFontAtlas> atlas_;
     std::vector<unsigned char> fontData_; // kept for the atlas, which reads it at each build
     std::string fault_;
     GlyphSet glyphs_;

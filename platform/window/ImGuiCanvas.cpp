@@ -515,12 +515,6 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
             engine.log().error("pictures: " + fault);
     s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
-    s.context = ImGui::CreateContext();
-    ImGui::SetCurrentContext(s.context);
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.LogFilename = nullptr;
-
     GlyphSet glyphs;
     glyphs.addAscii();
     if (!assets.empty()) {
@@ -533,8 +527,13 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     glyphs.addUtf8("\xE2\x96\xBC\xE2\x9C\x93"); // the dropdown arrow and the check mark
     // Baked first at the labels' common size for this window; the first frame adds the sizes it draws.
     const float scale = std::min(static_cast<float>(s.width) / 1280.0f, static_cast<float>(s.height) / 720.0f);
-    s.fonts = std::make_unique<FontAtlas>(*io.Fonts, kFontFile, std::move(glyphs), 20 * scale);
+    s.fonts = std::make_unique<FontAtlas>(kFontFile, std::move(glyphs), 20 * scale);
     if (!s.fonts->fault().empty()) engine.log().error("font: " + s.fonts->fault());
+    s.context = ImGui::CreateContext(&s.fonts->imgui());
+    ImGui::SetCurrentContext(s.context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
 
