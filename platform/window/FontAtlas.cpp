@@ -11,7 +11,7 @@
 namespace bl {
 namespace {
 
-constexpr char32_t kBox = 0xFFFD; // what the atlas draws for a character it has no glyph for
+constexpr char32_t kBox = 0xFFFD; // the glyph drawn for a character the atlas has no glyph for (a box)
 
 void insertSorted(std::vector<float>& v, float x) {
     const auto it = std::lower_bound(v.begin(), v.end(), x);
@@ -20,36 +20,14 @@ void insertSorted(std::vector<float>& v, float x) {
 
 bool holds(const std::vector<float>& v, float x) { return std::binary_search(v.begin(), v.end(), x); }
 
-// Glyph ranges for the atlas: the set's first-plane characters, without the box's code point, which
-// the atlas fills with its own glyph.
-std::vector<unsigned short> rangesOf(const GlyphSet& glyphs) {
-    std::vector<unsigned short> out;
-    const std::u32string& cps = glyphs.codePoints();
-    for (std::size_t i = 0; i < cps.size();) {
-        const char32_t first = cps[i];
-        if (first > 0xFFFF) break;
-        if (first == kBox) {
-            ++i;
-            continue;
-        }
-        char32_t last = first;
-        while (i + 1 < cps.size() && cps[i + 1] == last + 1 && cps[i + 1] <= 0xFFFF && cps[i + 1] != kBox) last = cps[++i];
-        ++i;
-        out.push_back(static_cast<unsigned short>(first));
-        out.push_back(static_cast<unsigned short>(last));
-    }
-    out.push_back(0);
-    return out;
-}
-
 } // namespace
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize)
-    : atlas_(std::make_unique<ImFontAtlas>()), glyphs_(std::move(glyphs)) {
+    : atlas_(std::make_unique<ImFontAtlas>()), fontFile_(fontFile.string()), glyphs_(std::move(glyphs)) {
     glyphs_.addAscii();
     std::ifstream in(fontFile, std::ios::binary);
     if (in) fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (fontData_.empty()) fault_ = fontFile.string() + ": cannot be read; only ASCII will show";
+    if (fontData_.empty()) fault_ = fontFile_ + ": cannot be read; only ASCII will show";
     build({step(firstSize)});
 }
 
@@ -125,7 +103,7 @@ void FontAtlas::build(const std::vector<float>& sizes) {
     atlas_->Clear();
     fonts_.clear();
     boxes_.clear();
-    ranges_ = rangesOf(glyphs_);
+    ranges_ = glyphs_.ranges();
     atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     // Light hinting: lines snapped to whole pixels vertically, widths as the font draws them.
     atlas_->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
@@ -152,7 +130,7 @@ void FontAtlas::build(const std::vector<float>& sizes) {
             drawBoxes();
             return;
         }
-        fault_ = "the font file is not a font the atlas can read; only ASCII will show";
+        fault_ = fontFile_ + ": not a font the atlas can read; only ASCII will show";
         fontData_.clear();
         atlas_->Clear();
         fonts_.clear();

@@ -71,6 +71,7 @@ private:
     double estimatedArea(const std::vector<float>& sizes) const;
 
     std::unique_ptr<ImFontAtlas> atlas_;
+    std::string fontFile_;
     std::vector<unsigned char> fontData_; // kept for the atlas, which reads it at each build
     std::string fault_;
     GlyphSet glyphs_;

@@ -97,13 +97,20 @@ void GlyphSet::normalise() {
 }
 
 std::vector<unsigned short> GlyphSet::ranges() const {
-    // The atlas keys glyphs by 16-bit code points; characters beyond the first plane are left out.
+    // The atlas keys glyphs by 16-bit code points; characters beyond the first plane are left out,
+    // and so is U+FFFD, which the atlas fills with its own box for characters it has no glyph for.
+    constexpr char32_t box = 0xFFFD;
     std::vector<unsigned short> out;
     for (std::size_t i = 0; i < codePoints_.size();) {
         const char32_t first = codePoints_[i];
         if (first > 0xFFFF) break;
+        if (first == box) {
+            ++i;
+            continue;
+        }
         char32_t last = first;
-        while (i + 1 < codePoints_.size() && codePoints_[i + 1] == last + 1 && codePoints_[i + 1] <= 0xFFFF) last = codePoints_[++i];
+        while (i + 1 < codePoints_.size() && codePoints_[i + 1] == last + 1 && codePoints_[i + 1] <= 0xFFFF && codePoints_[i + 1] != box)
+            last = codePoints_[++i];
         ++i;
         out.push_back(static_cast<unsigned short>(first));
         out.push_back(static_cast<unsigned short>(last));

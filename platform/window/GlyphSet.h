@@ -22,7 +22,8 @@ public:
     // Sorted, without repeats.
     const std::u32string& codePoints() const { return codePoints_; }
     bool contains(char32_t c) const;
-    // Inclusive ranges, zero-terminated, in the form the font atlas takes (each range [first, last]).
+    // Inclusive ranges, zero-terminated, in the form the font atlas takes (each range [first, last]):
+    // the first plane only, without U+FFFD (the atlas's own box).
     std::vector<unsigned short> ranges() const;
 
     // Decodes UTF-8; a malformed byte reads as U+FFFD.

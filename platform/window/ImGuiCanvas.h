@@ -27,6 +27,8 @@ public:
     // pixels, then the touch controls when they are shown.
     void draw(Scene& scene, int width, int height);
     // The characters of `utf8` that the font atlas has no glyph for, in order of first appearance.
+    // Characters drawn or typed are added to the atlas before the frame that shows them; those the
+    // font lacks stay missing and show as a box.
     std::u32string missingGlyphs(std::string_view utf8) const;
 
     bool touchControlsShown() const;

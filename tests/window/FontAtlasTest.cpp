@@ -129,7 +129,7 @@ TEST(FontAtlas, AMissingOrBrokenFontFileFallsBackToTheBuiltInFont) {
     std::ofstream(broken) << "not a font at all";
     for (const std::filesystem::path& file : {std::filesystem::path("/nonexistent/font.ttf"), broken}) {
         FontAtlas atlas(file, ascii(), 20);
-        EXPECT_NE(atlas.fault(), "") << file;
+        EXPECT_NE(atlas.fault().find(file.string()), std::string::npos) << "the fault names the file: " << atlas.fault();
         const FontAtlas::Face face = atlas.face(28, "Kafe \xE7\x8C\xAB");
         EXPECT_NE(face.font, nullptr);
         EXPECT_EQ(face.size, 28);
