@@ -102,6 +102,30 @@ TEST(FontAtlas, CharactersDrawnOrAddedAreBakedOnceAndOnesTheFontLacksDoNotAskAga
     EXPECT_FALSE(atlas.has(U'\uFFFD')) << "the replacement character is the atlas's own box, not a glyph";
 }
 
+TEST(FontAtlas, EveryLetterOfTheNineLanguagesCanBeTypedAndHasAGlyph) {
+    struct Alphabet {
+        const char* language;
+        const char* letters;
+    } alphabets[] = {
+        {"english", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"},
+        {"spanish", "ÁÉÍÑÓÚÜáéíñóúü¿¡"},
+        {"portuguese", "ÀÁÂÃÇÉÊÍÓÔÕÚàáâãçéêíóôõú"},
+        {"russian", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№"},
+        {"german", "ÄÖÜäöüß„“"},
+        {"chinese", "的一是不了人我在有他这中大来上国个到说们为子和你地出道也时年鑫猫龘，。、！？《》"},
+        {"polish", "ĄĆĘŁŃÓŚŹŻąćęłńóśźż"},
+        {"french", "ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸàâæçéèêëîïôœùûüÿ«»€"},
+        {"turkish", "ÇĞİÖŞÜçğıöşü"},
+    };
+    GlyphSet none;
+    FontAtlas atlas(kFont, none, 20);
+    for (const Alphabet& a : alphabets) atlas.add(a.letters);
+    atlas.rebuild();
+    for (const Alphabet& a : alphabets)
+        for (char32_t c : GlyphSet::decode(a.letters))
+            EXPECT_TRUE(atlas.has(c)) << a.language << ": U+" << std::hex << static_cast<unsigned>(c);
+}
+
 TEST(FontAtlas, KeepsWithinItsTextureLimitAndDoesNotAskAgainForSizesLeftOut) {
     // Every ideograph of the common block at many large sizes cannot fit.
     GlyphSet many = ascii();
