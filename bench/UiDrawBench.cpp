@@ -44,6 +44,9 @@ void BM_DrawBusyDesktopInterface(benchmark::State& state) {
     const int w = window->width(), h = window->height();
     std::size_t widgets = 0;
     double building = 0, finishing = 0; // seconds: until draw returns (our code, ImGui's lists), then glFinish
+    // The first frame bakes the font at the sizes this screen draws (timed in FontAtlasBench); the
+    // frames measured here are the ones after it.
+    canvas.draw(*engine->scene(), w, h);
     for (auto _ : state) {
         engine->step(kFrame);
         glViewport(0, 0, w, h);

@@ -68,21 +68,49 @@ void GlyphSet::addUtf8(std::string_view text) {
     normalise();
 }
 
+bool GlyphSet::addNew(std::string_view text) {
+    const bool held = std::all_of(text.begin(), text.end(), [this](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || (b < 0x80 && ascii_[b]);
+    });
+    if (held) return false;
+    bool added = false;
+    for (char32_t c : decode(text))
+        if (c >= 0x20 && !contains(c)) {
+            codePoints_.push_back(c);
+            added = true;
+        }
+    if (added) normalise();
+    return added;
+}
+
 bool GlyphSet::contains(char32_t c) const { return std::binary_search(codePoints_.begin(), codePoints_.end(), c); }
 
 void GlyphSet::normalise() {
     std::sort(codePoints_.begin(), codePoints_.end());
     codePoints_.erase(std::unique(codePoints_.begin(), codePoints_.end()), codePoints_.end());
+    ascii_.reset();
+    for (char32_t c : codePoints_) {
+        if (c >= 0x80) break;
+        ascii_.set(c);
+    }
 }
 
 std::vector<unsigned short> GlyphSet::ranges() const {
-    // The atlas keys glyphs by 16-bit code points; characters beyond the first plane are left out.
+    // The atlas keys glyphs by 16-bit code points; characters beyond the first plane are left out,
+    // and so is U+FFFD, which the atlas fills with its own box for characters it has no glyph for.
+    constexpr char32_t box = 0xFFFD;
     std::vector<unsigned short> out;
     for (std::size_t i = 0; i < codePoints_.size();) {
         const char32_t first = codePoints_[i];
         if (first > 0xFFFF) break;
+        if (first == box) {
+            ++i;
+            continue;
+        }
         char32_t last = first;
-        while (i + 1 < codePoints_.size() && codePoints_[i + 1] == last + 1 && codePoints_[i + 1] <= 0xFFFF) last = codePoints_[++i];
+        while (i + 1 < codePoints_.size() && codePoints_[i + 1] == last + 1 && codePoints_[i + 1] <= 0xFFFF && codePoints_[i + 1] != box)
+            last = codePoints_[++i];
         ++i;
         out.push_back(static_cast<unsigned short>(first));
         out.push_back(static_cast<unsigned short>(last));

@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,11 +15,15 @@ public:
     static GlyphSet fromJsonFolders(const std::vector<std::filesystem::path>& folders);
     void addAscii();
     void addUtf8(std::string_view text);
+    // Adds the characters of `text` not yet held; true when any was new. Cheap when none is (ASCII
+    // is looked up in a table), so it suits text checked every frame.
+    bool addNew(std::string_view text);
 
     // Sorted, without repeats.
     const std::u32string& codePoints() const { return codePoints_; }
     bool contains(char32_t c) const;
-    // Inclusive ranges, zero-terminated, in the form the font atlas takes (each range [first, last]).
+    // Inclusive ranges, zero-terminated, in the form the font atlas takes (each range [first, last]):
+    // the first plane only, without U+FFFD (the atlas's own box).
     std::vector<unsigned short> ranges() const;
 
     // Decodes UTF-8; a malformed byte reads as U+FFFD.
@@ -28,6 +33,7 @@ private:
     void add(char32_t c);
     void normalise();
     std::u32string codePoints_;
+    std::bitset<128> ascii_; // which ASCII characters codePoints_ holds
 };
 
 } // namespace bl

@@ -37,6 +37,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIPointer.h"
+#include "platform/window/FontAtlas.h"
 #include "platform/window/GlyphSet.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/GlTexture.h"
@@ -46,7 +47,6 @@ namespace bl {
 namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr float kFontPixels = 28; // rasterised once, drawn at each label's size
 constexpr float kIconPixels = 64; // icon glyphs, drawn at each image's size
 constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
 
@@ -165,8 +165,8 @@ std::optional<Ground> controlGround(const GameObject& label) {
     return g;
 }
 
-ImVec2 alignedText(ImFont* font, float size, const std::string& text, const ImVec2& min, const ImVec2& max, Label::Alignment a, float wrap) {
-    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str());
+ImVec2 alignedText(const FontAtlas::Face& face, const std::string& text, const ImVec2& min, const ImVec2& max, Label::Alignment a, float wrap) {
+    const ImVec2 t = face.font->CalcTextSizeA(face.size, FLT_MAX, wrap, text.c_str());
     const int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
     const float x = column == 0 ? min.x : column == 1 ? (min.x + max.x - t.x) * 0.5f : max.x - t.x;
     const float y = row == 0 ? min.y : row == 1 ? (min.y + max.y - t.y) * 0.5f : max.y - t.y;
@@ -179,8 +179,7 @@ struct ImGuiCanvas::State {
     SdlWindow* window = nullptr;
     Engine* engine = nullptr;
     ImGuiContext* context = nullptr;
-    ImFont* font = nullptr;
-    std::vector<unsigned short> ranges; // the atlas keeps a pointer to these
+    std::unique_ptr<FontAtlas> fonts;
     InputBindings bindings;
     PictureNames pictures; // sprite names drawn as vector shapes or icon glyphs
     IconFont icons;
@@ -231,6 +230,8 @@ struct ImGuiCanvas::State {
     bool pointerUp(float sx, float sy);
     void slideTo(Slider& s, float sx);
     void focus(TextInput* input);
+    void drawWidgets(Scene& scene, int width, int height);
+    void rebuildFonts(); // between frames only: the fonts' pointers change
 
     // Touch controls in window pixels.
     struct Area {
@@ -497,12 +498,14 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
             dl.AddCircleFilled(centre, r, anyHeld ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60), 40);
             // The label fits inside the circle: long ones are drawn smaller.
             float size = r * 0.7f;
-            ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+            FontAtlas::Face face = fonts->face(size, text);
+            ImVec2 t = face.font->CalcTextSizeA(face.size, FLT_MAX, 0, text.c_str());
             if (t.x > r * 1.8f) {
                 size *= r * 1.8f / t.x;
-                t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+                face = fonts->face(size, text);
+                t = face.font->CalcTextSizeA(face.size, FLT_MAX, 0, text.c_str());
             }
-            dl.AddText(font, size, {centre.x - t.x * 0.5f, centre.y - t.y * 0.5f}, IM_COL32(20, 20, 20, 230), text.c_str());
+            dl.AddText(face.font, face.size, {centre.x - t.x * 0.5f, centre.y - t.y * 0.5f}, IM_COL32(20, 20, 20, 230), text.c_str());
         }
     }
 }
@@ -532,12 +535,6 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     }
     s.look.resize(s.bindings.touchAxes().size());
     IMGUI_CHECKVERSION();
-    s.context = ImGui::CreateContext();
-    ImGui::SetCurrentContext(s.context);
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.LogFilename = nullptr;
-
     GlyphSet glyphs;
     glyphs.addAscii();
     if (!assets.empty()) {
@@ -548,19 +545,18 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
         }
     }
     glyphs.addUtf8("\xE2\x96\xBC\xE2\x9C\x93"); // the dropdown arrow and the check mark
-    s.ranges = glyphs.ranges();
-    ImFontConfig config;
-    config.OversampleH = 1;
-    config.OversampleV = 1;
-    config.PixelSnapH = true;
-    if (std::filesystem::exists(kFontFile))
-        s.font = io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, &config, s.ranges.data());
-    if (!s.font) {
-        engine.log().error(std::string("font missing: ") + kFontFile + "; only ASCII will show");
-        s.font = io.Fonts->AddFontDefault();
-    }
-    s.icons.addTo(*io.Fonts, s.pictures.icons(), kIconPixels);
-    io.Fonts->Build();
+    // Baked first at the labels' common size for this window; the first frame adds the sizes it draws.
+    const float scale = std::min(static_cast<float>(s.width) / 1280.0f, static_cast<float>(s.height) / 720.0f);
+    s.fonts = std::make_unique<FontAtlas>(kFontFile, std::move(glyphs), 20 * scale);
+    if (!s.fonts->fault().empty()) engine.log().error("font: " + s.fonts->fault());
+    // The icon glyphs go into the same atlas at each rebuild.
+    if (s.icons.loaded())
+        s.fonts->setExtra([&s](ImFontAtlas& atlas) { s.icons.addTo(atlas, s.pictures.icons(), kIconPixels); });
+    s.context = ImGui::CreateContext(&s.fonts->imgui());
+    ImGui::SetCurrentContext(s.context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
 
@@ -593,7 +589,7 @@ std::u32string ImGuiCanvas::missingGlyphs(std::string_view utf8) const {
     std::u32string missing;
     for (char32_t c : GlyphSet::decode(utf8)) {
         if (c < 0x20) continue; // line breaks and tabs are layout, not glyphs
-        const bool has = c <= 0xFFFF && state_->font->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+        const bool has = state_->fonts->has(c);
         if (!has && missing.find(c) == std::u32string::npos) missing.push_back(c);
     }
     return missing;
@@ -669,6 +665,7 @@ bool ImGuiCanvas::handle(const SDL_Event& e) {
         return s.pointerUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     case SDL_TEXTINPUT:
         if (!s.focused || !s.alive(&s.focused->gameObject())) return false;
+        s.fonts->add(e.text.text); // baked before the next frame shows it
         s.focused->setText(s.focused->text() + e.text.text);
         return true;
     case SDL_KEYDOWN:
@@ -710,10 +707,31 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
     io.DeltaTime = 1.0f / 60.0f;
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui::NewFrame();
+    s.fonts->setWindow(width, height);
+    if (s.fonts->wantsRebuild()) s.rebuildFonts();
+    // A frame that drew sizes or characters the atlas lacks is drawn again once they are baked: no
+    // frame, a screenshot's single one included, shows scaled or missing glyphs.
+    for (int pass = 0; pass < 2; ++pass) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui::NewFrame();
+        s.drawWidgets(scene, width, height);
+        ImGui::Render();
+        if (!s.fonts->wantsRebuild()) break;
+        s.rebuildFonts();
+    }
+    glViewport(0, 0, width, height);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void ImGuiCanvas::State::rebuildFonts() {
+    fonts->rebuild();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+void ImGuiCanvas::State::drawWidgets(Scene& scene, int width, int height) {
+    State& s = *this;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-    ImFont* font = s.font;
 
     const auto order = Widget::drawOrder(scene);
     s.drawnObjects.clear();
@@ -755,24 +773,26 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
                         if (end == std::string::npos) end = run.text.size();
                         else if (run.text[end] == ' ') ++end;
                         const std::string word = run.text.substr(i, end - i);
-                        const ImVec2 t = font->CalcTextSizeA(runSize, FLT_MAX, 0, word.c_str());
+                        const FontAtlas::Face face = s.fonts->face(runSize, word);
+                        const ImVec2 t = face.font->CalcTextSizeA(face.size, FLT_MAX, 0, word.c_str());
                         if (x > min.x && x + t.x > max.x) {
                             x = min.x;
                             y += lineHeight;
                             lineHeight = size;
                         }
-                        dl.AddText(font, runSize, {x, y}, col, word.c_str());
-                        if (run.bold) dl.AddText(font, runSize, {x + std::max(1.0f, runSize / 24), y}, col, word.c_str());
+                        dl.AddText(face.font, face.size, {x, y}, col, word.c_str());
+                        if (run.bold) dl.AddText(face.font, face.size, {x + std::max(1.0f, runSize / 24), y}, col, word.c_str());
                         x += t.x;
                         lineHeight = std::max(lineHeight, runSize);
                         i = end;
                     }
                 }
             } else if (!label->text.empty()) {
-                const ImVec2 at = alignedText(font, size, label->text, min, max, label->alignment, wrap);
+                const FontAtlas::Face face = s.fonts->face(size, label->text);
+                const ImVec2 at = alignedText(face, label->text, min, max, label->alignment, wrap);
                 Color ink = w.color;
                 if (label->backing.a > 0) {
-                    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, wrap, label->text.c_str());
+                    const ImVec2 t = face.font->CalcTextSizeA(face.size, FLT_MAX, wrap, label->text.c_str());
                     const float padX = size * 0.35f, padY = size * 0.12f;
                     dl.AddRectFilled({at.x - padX, at.y - padY}, {at.x + t.x + padX, at.y + t.y + padY}, rgba(label->backing),
                                      size * 0.25f);
@@ -780,7 +800,7 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
                     // A caption on its button or dropdown always reads; fainter on a button that cannot be clicked.
                     ink = ground->dimmed ? dimmedInk(ink, ground->color) : readableInk(ink, ground->color);
                 }
-                dl.AddText(font, size, at, rgba(ink), label->text.c_str(), nullptr, wrap);
+                dl.AddText(face.font, face.size, at, rgba(ink), label->text.c_str(), nullptr, wrap);
             }
         } else if (auto* image = dynamic_cast<Image*>(&w)) {
             const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
@@ -808,9 +828,10 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
                 // A stand-in picture: the tinted rectangle with the picture name's initial on it.
                 const std::string initial = image->sprite.substr(0, 1);
                 const float size = (max.y - min.y) * 0.6f;
-                const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, initial.c_str());
+                const FontAtlas::Face face = s.fonts->face(size, initial);
+                const ImVec2 t = face.font->CalcTextSizeA(face.size, FLT_MAX, 0, initial.c_str());
                 const float lum = w.color.r * 0.3f + w.color.g * 0.59f + w.color.b * 0.11f;
-                dl.AddText(font, size, {(min.x + max.x - t.x) * 0.5f, (min.y + max.y - t.y) * 0.5f},
+                dl.AddText(face.font, face.size, {(min.x + max.x - t.x) * 0.5f, (min.y + max.y - t.y) * 0.5f},
                            lum > 0.5f ? IM_COL32(0, 0, 0, 110) : IM_COL32(255, 255, 255, 130), initial.c_str());
             }
         } else if (auto* button = dynamic_cast<Button*>(&w)) {
@@ -837,10 +858,12 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
         } else if (auto* dropdown = dynamic_cast<Dropdown*>(&w)) {
             dl.AddRectFilled(min, max, rgba(hovered ? shade(w.color, 1.1f) : w.color), 3 * fit.scale);
             const float size = std::min(18.0f * fit.scale, (max.y - min.y) * 0.7f);
-            if (!dropdown->captionLabel)
-                dl.AddText(font, size, {min.x + 6 * fit.scale, (min.y + max.y - size) * 0.5f},
+            if (!dropdown->captionLabel) {
+                const FontAtlas::Face face = s.fonts->face(size, dropdown->captionText());
+                dl.AddText(face.font, face.size, {min.x + 6 * fit.scale, (min.y + max.y - size) * 0.5f},
                            rgba(readableInk({0.08f, 0.08f, 0.1f, 1}, w.color)),
                            dropdown->captionText().c_str());
+            }
             dl.AddTriangleFilled({max.x - size * 1.2f, (min.y + max.y) * 0.5f - size * 0.2f},
                                  {max.x - size * 0.4f, (min.y + max.y) * 0.5f - size * 0.2f},
                                  {max.x - size * 0.8f, (min.y + max.y) * 0.5f + size * 0.25f}, IM_COL32(40, 40, 40, 255));
@@ -852,9 +875,10 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
             const bool empty = input->text().empty();
             const std::string& shown = empty ? input->placeholder : input->text();
             const ImVec2 at{min.x + 4 * fit.scale, (min.y + max.y - size) * 0.5f};
-            dl.AddText(font, size, at, empty ? IM_COL32(120, 120, 120, 200) : IM_COL32(20, 20, 20, 255), shown.c_str());
+            const FontAtlas::Face face = s.fonts->face(size, shown);
+            dl.AddText(face.font, face.size, at, empty ? IM_COL32(120, 120, 120, 200) : IM_COL32(20, 20, 20, 255), shown.c_str());
             if (focused) {
-                const float cx = at.x + (empty ? 0 : font->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str()).x) + 1;
+                const float cx = at.x + (empty ? 0 : face.font->CalcTextSizeA(face.size, FLT_MAX, 0, shown.c_str()).x) + 1;
                 dl.AddLine({cx, at.y}, {cx, at.y + size}, IM_COL32(20, 20, 20, 255), 1.5f);
             }
         } else {
@@ -875,16 +899,13 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
             const ImVec2 o0 = fit.toScreen(r.x, top), o1 = fit.toScreen(r.x + r.width, top + r.height);
             const bool chosen = static_cast<int>(i) == d.value();
             dl.AddRectFilled(o0, o1, chosen ? IM_COL32(200, 220, 250, 255) : IM_COL32(245, 245, 245, 255));
-            dl.AddText(font, size, {o0.x + 6 * fit.scale, (o0.y + o1.y - size) * 0.5f}, IM_COL32(20, 20, 20, 255), d.options[i].c_str());
+            const FontAtlas::Face face = s.fonts->face(size, d.options[i]);
+            dl.AddText(face.font, face.size, {o0.x + 6 * fit.scale, (o0.y + o1.y - size) * 0.5f}, IM_COL32(20, 20, 20, 255), d.options[i].c_str());
         }
     } else {
         s.openDropdown = nullptr;
     }
     if (s.touchShown) s.drawTouch(*ImGui::GetForegroundDrawList());
-
-    ImGui::Render();
-    glViewport(0, 0, width, height);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 } // namespace bl

@@ -34,6 +34,8 @@ public:
     // ground (RGBA, top row first), without drawing anything now; empty for any other name.
     std::vector<unsigned char> preparedPicture(std::string_view name, int& width, int& height) const;
     // The characters of `utf8` that the font atlas has no glyph for, in order of first appearance.
+    // Characters drawn or typed are added to the atlas before the frame that shows them; those the
+    // font lacks stay missing and show as a box.
     std::u32string missingGlyphs(std::string_view utf8) const;
 
     bool touchControlsShown() const;

@@ -52,6 +52,10 @@ TEST(GlyphSet, RangesAreSortedInclusivePairsEndingInZero) {
     g.addUtf8("cab\xE4\xBD\xA0z"); // a b c, z, U+4F60
     const std::vector<unsigned short> want = {'a', 'c', 'z', 'z', 0x4F60, 0x4F60, 0};
     EXPECT_EQ(g.ranges(), want);
+    // U+FFFD is the atlas's own box: its neighbours stay, split around it; the second plane is left out.
+    g.addUtf8("\xEF\xBF\xBC\xEF\xBF\xBD\xEF\xBF\xBE\xF0\x9F\x98\x80");
+    const std::vector<unsigned short> split = {'a', 'c', 'z', 'z', 0x4F60, 0x4F60, 0xFFFC, 0xFFFC, 0xFFFE, 0xFFFE, 0};
+    EXPECT_EQ(g.ranges(), split);
 }
 
 TEST(GlyphSet, ReadsEscapedCharactersOfJsonStrings) {
