@@ -15,6 +15,15 @@ CanvasSet& CanvasSet::of(Scene& scene) {
     return ref;
 }
 
+const CanvasSet* CanvasSet::find(const Scene& scene) { return scene.system<CanvasSet>(); }
+
+void CanvasSet::setView(Scene& scene, int width, int height) {
+    const View v = width > 0 && height > 0 ? View{width, height} : View{};
+    if (v == view_) return;
+    view_ = v;
+    scene.touchTransforms();
+}
+
 const std::vector<Canvas*>& CanvasSet::canvases(const Scene& scene) {
     if (!dirty_) return live_;
     dirty_ = false;

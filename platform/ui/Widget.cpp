@@ -157,6 +157,24 @@ std::optional<Widget::Rect> Widget::clipRect() const {
     return clip;
 }
 
+Widget::Rect Widget::shownRect() const {
+    const Rect r = rect();
+    if (auto clip = clipRect()) return overlap(r, *clip);
+    return r;
+}
+
+bool Widget::onCanvas() const {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* c = WidgetKinds::canvasOf(*o)) root = c;
+    const Rect r = shownRect(), c = root ? root->rect() : kDefaultRect;
+    // A span of no length (a label drawn around a point) counts when its point is inside.
+    auto meets = [](float a, float len, float b, float blen) {
+        return len > 0 ? a < b + blen && a + len > b : a >= b && a <= b + blen;
+    };
+    return meets(r.x, r.width, c.x, c.width) && meets(r.y, r.height, c.y, c.height);
+}
+
 std::vector<Widget*> Widget::drawOrder(Scene& scene) {
     std::vector<Canvas*> roots;
     for (Canvas* c : CanvasSet::of(scene).canvases(scene))

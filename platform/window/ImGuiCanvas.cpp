@@ -16,6 +16,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/scene/Engine.h"
@@ -25,6 +26,7 @@
 #include "platform/window/PictureShape.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/TouchLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Mask.h"
@@ -43,7 +45,6 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kFontPixels = 28; // rasterised once, drawn at each label's size
-constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
 
 ImU32 rgba(const Color& c, float alphaScale = 1) {
     auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -101,34 +102,19 @@ const Canvas* rootCanvas(const GameObject& o) {
     return root;
 }
 
-// A reference rect fitted into the window: scaled by the smaller factor, centred.
+// Reference pixels to window pixels for an object's root canvas, which fits the window (see Canvas):
+// one scale, no offset, so the mapping both ways is exact.
 struct Fit {
-    float scale = 1, x = 0, y = 0, refX = 0, refY = 0;
-    ImVec2 toScreen(float px, float py) const { return {x + (px - refX) * scale, y + (py - refY) * scale}; }
-    ImVec2 toReference(float sx, float sy) const { return {(sx - x) / scale + refX, (sy - y) / scale + refY}; }
+    float scale = 1;
+    ImVec2 toScreen(float px, float py) const { return {px * scale, py * scale}; }
+    ImVec2 toReference(float sx, float sy) const { return {sx / scale, sy / scale}; }
 };
 
 Fit fitFor(const GameObject& o, int width, int height) {
-    Widget::Rect ref{0, 0, 1280, 720};
-    if (const Canvas* c = rootCanvas(o)) ref = c->rect();
     Fit f;
-    f.scale = std::min(static_cast<float>(width) / std::max(ref.width, 1.0f), static_cast<float>(height) / std::max(ref.height, 1.0f));
-    f.x = (static_cast<float>(width) - ref.width * f.scale) * 0.5f;
-    f.y = (static_cast<float>(height) - ref.height * f.scale) * 0.5f;
-    f.refX = ref.x;
-    f.refY = ref.y;
+    if (const Canvas* c = rootCanvas(o)) f.scale = c->viewScale();
+    else f.scale = std::min(static_cast<float>(width) / 1280.0f, static_cast<float>(height) / 720.0f);
     return f;
-}
-
-// The widget's shown area in reference pixels: its rect inside its masks.
-Widget::Rect shownRect(const Widget& w) {
-    Widget::Rect r = w.rect();
-    if (auto clip = w.clipRect()) {
-        const float x0 = std::max(r.x, clip->x), y0 = std::max(r.y, clip->y);
-        const float x1 = std::min(r.x + r.width, clip->x + clip->width), y1 = std::min(r.y + r.height, clip->y + clip->height);
-        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return r;
 }
 
 bool interactive(const GameObject& o) {
@@ -218,24 +204,17 @@ struct ImGuiCanvas::State {
     void focus(TextInput* input);
 
     // Touch controls in window pixels.
-    struct Area {
-        float x, y, w, h;
-        bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-    };
-    float touchScale() const {
-        return std::min(static_cast<float>(width) / kTouchReferenceWidth, static_cast<float>(height) / kTouchReferenceHeight);
-    }
-    Area areaOf(Vec3 anchor, Vec3 size) const {
-        const float s = touchScale();
-        const float cx = anchor.x * static_cast<float>(width), cy = (1 - anchor.y) * static_cast<float>(height);
-        return {cx - size.x * s * 0.5f, cy - size.y * s * 0.5f, size.x * s, size.y * s};
-    }
+    using Area = TouchLayout::Area;
+    float touchScale() const { return TouchLayout::scale(width, height); }
     int controlCount() const { return static_cast<int>(bindings.touchAxes().size() + bindings.touchButtons().size()); }
     Area controlArea(int i) const {
         const auto& axes = bindings.touchAxes();
-        if (i < static_cast<int>(axes.size())) return areaOf(axes[static_cast<std::size_t>(i)].anchor, axes[static_cast<std::size_t>(i)].size);
+        if (i < static_cast<int>(axes.size())) {
+            const auto& a = axes[static_cast<std::size_t>(i)];
+            return TouchLayout::area(a.anchor, a.offset, a.size, width, height);
+        }
         const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
-        return areaOf(b.anchor, b.size);
+        return TouchLayout::area(b.anchor, b.offset, b.size, width, height);
     }
     // Buttons and the joystick win over the look area, which is usually large.
     int controlAt(float px, float py) const;
@@ -252,13 +231,15 @@ struct ImGuiCanvas::State {
 
 Widget* ImGuiCanvas::State::hitTest(float sx, float sy) const {
     if (!scene) return nullptr;
+    CanvasSet::of(*scene).setView(*scene, width, height);
     const auto order = Widget::drawOrder(*scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget& w = **it;
         if (!w.raycastTarget || dynamic_cast<Mask*>(&w)) continue;
+        if (!w.onCanvas()) continue;
         const Fit fit = fitFor(w.gameObject(), width, height);
         const ImVec2 p = fit.toReference(sx, sy);
-        if (shownRect(w).contains(p.x, p.y)) return &w;
+        if (w.shownRect().contains(p.x, p.y)) return &w;
     }
     return nullptr;
 }
@@ -357,8 +338,7 @@ std::vector<std::string> ImGuiCanvas::State::buttonNames(int control) const {
     const auto& own = buttons[static_cast<std::size_t>(control) - axes.size()];
     std::vector<std::string> names;
     for (const auto& b : buttons)
-        if (b.anchor.x == own.anchor.x && b.anchor.y == own.anchor.y &&
-            std::find(names.begin(), names.end(), b.name) == names.end())
+        if (TouchLayout::samePlace(b, own) && std::find(names.begin(), names.end(), b.name) == names.end())
             names.push_back(b.name);
     return names;
 }
@@ -368,7 +348,7 @@ bool ImGuiCanvas::State::sharesPlaceWithEarlier(int control) const {
     const auto& buttons = bindings.touchButtons();
     const std::size_t i = static_cast<std::size_t>(control) - axes.size();
     for (std::size_t j = 0; j < i; ++j)
-        if (buttons[j].anchor.x == buttons[i].anchor.x && buttons[j].anchor.y == buttons[i].anchor.y) return true;
+        if (TouchLayout::samePlace(buttons[j], buttons[i])) return true;
     return false;
 }
 
@@ -473,7 +453,7 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
             bool anyHeld = held;
             for (int j = i + 1; j < controlCount(); ++j) {
                 const auto& other = buttons[static_cast<std::size_t>(j) - axes.size()];
-                if (other.anchor.x != b.anchor.x || other.anchor.y != b.anchor.y) continue;
+                if (!TouchLayout::samePlace(other, b)) continue;
                 const Area oa = controlArea(j);
                 r = std::max(r, std::min(oa.w, oa.h) * 0.5f);
                 text += " / " + (other.label.empty() ? other.name : other.label);
@@ -677,12 +657,14 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     ImFont* font = s.font;
 
+    CanvasSet::of(scene).setView(scene, width, height);
     const auto order = Widget::drawOrder(scene);
     s.drawnObjects.clear();
     for (Widget* wp : order) {
         Widget& w = *wp;
         s.drawnObjects.push_back(&w.gameObject());
         if (dynamic_cast<Mask*>(&w)) continue; // clips, draws nothing
+        if (!w.onCanvas()) continue;            // parked outside the window
         const Fit fit = fitFor(w.gameObject(), width, height);
         const Widget::Rect r = w.rect();
         const ImVec2 min = fit.toScreen(r.x, r.y), max = fit.toScreen(r.x + r.width, r.y + r.height);
