@@ -447,24 +447,32 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
             if (sharesPlaceWithEarlier(i)) continue; // drawn with the first button in its place
             const auto& buttons = bindings.touchButtons();
             const auto& b = buttons[static_cast<std::size_t>(i) - axes.size()];
-            // One circle for every button in this place, as large as the largest, with their labels.
-            float r = std::min(a.w, a.h) * 0.5f;
+            // One shape for every button in this place, as large as the largest, with their labels: a
+            // circle for a square button, a pill for a wide one.
+            float w = a.w, h = a.h;
             std::string text = b.label.empty() ? b.name : b.label;
             bool anyHeld = held;
             for (int j = i + 1; j < controlCount(); ++j) {
                 const auto& other = buttons[static_cast<std::size_t>(j) - axes.size()];
                 if (!TouchLayout::samePlace(other, b)) continue;
                 const Area oa = controlArea(j);
-                r = std::max(r, std::min(oa.w, oa.h) * 0.5f);
+                w = std::max(w, oa.w);
+                h = std::max(h, oa.h);
                 text += " / " + (other.label.empty() ? other.name : other.label);
                 anyHeld = anyHeld || std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.control == j; });
             }
-            dl.AddCircleFilled(centre, r, anyHeld ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60), 40);
-            // The label fits inside the circle: long ones are drawn smaller.
-            float size = r * 0.7f;
+            const ImU32 fill = anyHeld ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60);
+            const bool round = std::abs(w - h) <= 0.1f * std::max(w, h);
+            const float r = std::min(w, h) * 0.5f;
+            if (round) dl.AddCircleFilled(centre, r, fill, 40);
+            else dl.AddRectFilled({centre.x - w * 0.5f, centre.y - h * 0.5f}, {centre.x + w * 0.5f, centre.y + h * 0.5f}, fill, r);
+            // The label fits inside the shape: long ones are drawn smaller, never under 14 px of the
+            // 1280x720 screen.
+            const float room = round ? r * 1.8f : w - r;
+            float size = round ? r * 0.7f : std::min(r * 0.9f, h * 0.45f);
             ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-            if (t.x > r * 1.8f) {
-                size *= r * 1.8f / t.x;
+            if (t.x > room) {
+                size = std::max(size * room / t.x, 14 * s);
                 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
             }
             dl.AddText(font, size, {centre.x - t.x * 0.5f, centre.y - t.y * 0.5f}, IM_COL32(20, 20, 20, 230), text.c_str());
