@@ -136,13 +136,19 @@ struct Ground {
     Color color;
     bool dimmed = false;
 };
-std::optional<Ground> controlGround(const GameObject& label) {
-    const GameObject* p = label.parent();
+std::optional<Ground> controlGround(const Label& label) {
+    const GameObject* p = label.gameObject().parent();
     if (!p) return std::nullopt;
     std::optional<Ground> g;
     if (auto* b = p->getComponent<Button>()) g = b->clickable ? Ground{b->color} : Ground{dimmedFill(b->color), true};
     else if (auto* d = p->getComponent<Dropdown>()) g = Ground{d->color};
     if (g && g->color.a < 0.5f) return std::nullopt; // a see-through control shows what lies under it
+    if (g) {
+        // A label laid out beside its control (an icon's name under it) stands on what is there instead.
+        const Widget::Rect own = label.rect();
+        const Widget::Rect control = p->getComponent<Widget>()->rect();
+        if (!control.contains(own.x + own.width * 0.5f, own.y + own.height * 0.5f)) return std::nullopt;
+    }
     return g;
 }
 
@@ -728,7 +734,7 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
                     const float padX = size * 0.35f, padY = size * 0.12f;
                     dl.AddRectFilled({at.x - padX, at.y - padY}, {at.x + t.x + padX, at.y + t.y + padY}, rgba(label->backing),
                                      size * 0.25f);
-                } else if (const auto ground = controlGround(w.gameObject())) {
+                } else if (const auto ground = controlGround(*label)) {
                     // A caption on its button or dropdown always reads; fainter on a button that cannot be clicked.
                     ink = ground->dimmed ? dimmedInk(ink, ground->color) : readableInk(ink, ground->color);
                 }

@@ -89,10 +89,10 @@ def badge(active=False):
          'color': [0.9, 0.1, 0.1, 1]}]}
 
 def close_button(handler, target='Desktop', component='ComputerController'):
-    # The window's top right corner.
-    return button('CloseButton', (-22, 22), (32, 32), bind(handler, target, component), anchor=(1, 0),
+    # The window's top right corner, its word on it.
+    return button('CloseButton', (-50, 22), (88, 30), bind(handler, target, component), anchor=(1, 0),
                   color=(0.8, 0.2, 0.2, 1),
-                  children=[label('Label', 'close', (72, 18), (-16, 28), font=14)])
+                  children=[label('Label', 'close', (84, 30), (0, 0), font=14, color=[1, 1, 1, 1])])
 
 def title(key):
     return label('Title', key, (600, 36), (0, 24), font=22, anchor=(0.5, 0), color=[0.12, 0.12, 0.14, 1])
@@ -276,10 +276,10 @@ def desktop(catalogue, texts):
             {'type': 'Label', 'raycastTarget': False, 'text': '', 'fontSize': 16, 'alignment': 4,
              'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 10, 0], 'size': [-40, -80, 0],
              'color': [0.1, 0.1, 0.1, 1]}]},
-        button('CloseButton', (-22, 22), (32, 32), bind('CloseButton', 'Desktop/ErrorPanel/CloseButton', 'ErrorPanel'),
+        button('CloseButton', (-50, 22), (88, 30), bind('CloseButton', 'Desktop/ErrorPanel/CloseButton', 'ErrorPanel'),
                anchor=(1, 0), color=(0.8, 0.2, 0.2, 1),
                extra=[{'type': 'ErrorPanel', 'errorPanel': ref('Desktop/ErrorPanel')}],
-               children=[label('Label', 'close', (72, 18), (-16, 28), font=14)])]})
+               children=[label('Label', 'close', (84, 30), (0, 0), font=14, color=[1, 1, 1, 1])])]})
     children.append(button('ShutdownButton', (70, -24), (120, 36), bind('ShutdownComputer'), anchor=(0, 1),
                            color=(0.75, 0.15, 0.15, 1),
                            extra=[{'type': 'Animator', 'states': [{'name': 'Folded'}, {'name': 'Unfolded', 'length': 0.2}],
