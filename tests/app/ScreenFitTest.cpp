@@ -45,8 +45,12 @@ std::vector<Screen> screens() {
     return {
         {"menu", "scene 0\nframes 2\n"},
         {"room", "newgame startup\nframes 2\n"},
-        {"shop", readFile(BL_TEST_DIR "/window/scenarios/desktop_shop.scn")},
+        // The tables page, with a desk on order: its progress shows too.
+        {"shop", readFile(BL_TEST_DIR "/window/scenarios/desktop_shop.scn") +
+                     "click #Desktop/zamazorPanel/CategoryBar/ButtonTable\nframes 2\n"
+                     "call (#Desktop/zamazorPanel/Pages/tablePanel/table1).BuyButton.Buy\nframes 2\n"},
         {"pause", "newgame startup\npress esc\nframes 2\n"},
+        {"new game panel", "scene 0\nclick #Canvas/Buttons/NewGame\nwait 0.5\n"},
     };
 }
 
