@@ -99,6 +99,8 @@ const Widget::Placement& Widget::placement(std::uint64_t epoch) const {
     p = Placement{};
     p.epoch = epoch;
     const GameObject& own = gameObject();
+    for (const GameObject* o = &own; o; o = o->parent())
+        if (auto* c = WidgetKinds::canvasOf(*o)) p.root = c;
     if (auto* canvas = own.getComponent<Canvas>()) {
         p.canvas = canvas;
         return p;
@@ -164,10 +166,8 @@ Widget::Rect Widget::shownRect() const {
 }
 
 bool Widget::onCanvas() const {
-    const Canvas* root = nullptr;
-    for (const GameObject* o = &gameObject(); o; o = o->parent())
-        if (auto* c = WidgetKinds::canvasOf(*o)) root = c;
-    const Rect r = shownRect(), c = root ? root->rect() : kDefaultRect;
+    const Canvas* root = placement(scene().transformEpoch()).root;
+    const Rect r = rect(), c = root ? root->rect() : kDefaultRect;
     // A span of no length (a label drawn around a point) counts when its point is inside.
     auto meets = [](float a, float len, float b, float blen) {
         return len > 0 ? a < b + blen && a + len > b : a >= b && a <= b + blen;

@@ -82,7 +82,7 @@ public:
     std::optional<Rect> clipRect() const;
     // The rect inside its masks: what of it can show.
     Rect shownRect() const;
-    // Whether any of its shown rect lies inside its root canvas's rect, which covers the view. A widget
+    // Whether any of its rect lies inside its root canvas's rect, which covers the view. A widget
     // parked outside (moved off by its window's closing, say) is neither drawn nor hit.
     bool onCanvas() const;
 
@@ -116,6 +116,7 @@ private:
         std::uint64_t epoch = ~std::uint64_t{0};
         const Widget* parentWidget = nullptr;
         const Canvas* canvas = nullptr; // own canvas, or the nearest one above when no widget is
+        const Canvas* root = nullptr;   // the outermost canvas on the way up, own included
         const VerticalLayoutGroup* layout = nullptr;
         const Widget* layoutEntry = nullptr; // the first widget of this object, which the layout places
     };
