@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasSet.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/scene/Scene.h"
@@ -23,6 +24,12 @@ void CanvasSet::setView(Scene& scene, int width, int height) {
     view_ = v;
     scene.touchTransforms();
 }
+
+void CanvasSet::addControls(const OnScreenControls& c) {
+    if (std::find(controls_.begin(), controls_.end(), &c) == controls_.end()) controls_.push_back(&c);
+}
+
+void CanvasSet::removeControls(const OnScreenControls& c) { std::erase(controls_, &c); }
 
 const std::vector<Canvas*>& CanvasSet::canvases(const Scene& scene) {
     if (!dirty_) return live_;

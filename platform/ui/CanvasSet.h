@@ -6,13 +6,14 @@
 namespace bl {
 
 class Canvas;
+class OnScreenControls;
 class Scene;
 
 // The scene's live canvases in scene order, found by a walk over every component only after a
 // canvas was enabled, disabled or destroyed, so that working out the draw order each frame does not
 // scan the whole scene.
 //
-// It also holds the view: the size in pixels of the window the canvases are shown in, which the root
+// It also keeps the enabled OnScreenControls, and holds the view: the size in pixels of the window the canvases are shown in, which the root
 // canvases fit (see Canvas). With no view set (headless) they keep their reference size.
 class CanvasSet : public SceneSystem {
 public:
@@ -33,8 +34,13 @@ public:
     View view() const { return view_; }
     bool hasView() const { return view_.width > 0 && view_.height > 0; }
 
+    void addControls(const OnScreenControls& c);
+    void removeControls(const OnScreenControls& c);
+    const std::vector<const OnScreenControls*>& controls() const { return controls_; }
+
 private:
     bool dirty_ = true;
+    std::vector<const OnScreenControls*> controls_;
     std::vector<Canvas*> live_;
     View view_;
 };

@@ -30,6 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/OnScreenControls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/scene/Scene.h"
@@ -578,7 +579,8 @@ bool ImGuiCanvas::handle(const SDL_Event& e) {
             s.pointerDown(px, py);
             return true;
         }
-        const int control = s.controlAt(px, py);
+        // The controls act only where the scene shows them.
+        const int control = s.scene && OnScreenControls::shownIn(*s.scene) ? s.controlAt(px, py) : -1;
         if (control < 0) return false;
         s.fingerDown(e.tfinger.fingerId, px, py, control);
         return true;
@@ -825,7 +827,7 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
     } else {
         s.openDropdown = nullptr;
     }
-    if (s.touchShown) s.drawTouch(*ImGui::GetForegroundDrawList());
+    if (s.touchShown && OnScreenControls::shownIn(scene)) s.drawTouch(*ImGui::GetForegroundDrawList());
 
     ImGui::Render();
     glViewport(0, 0, width, height);

@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnScreenControls.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/ScenarioFixture.h"
@@ -216,6 +217,21 @@ TEST_F(ScreenFit, TouchButtonsSitInsideTheWindowClearOfEachOtherAndOfTheHud) {
                 EXPECT_FALSE(c.box.overlaps(b)) << c.name << " " << c.box << " covers " << nameOf(*widget) << " " << b;
         }
         EXPECT_GE(hudWidgets, 3) << "the clock, the money and the cafe's name";
+    }
+}
+
+TEST_F(ScreenFit, TouchControlsShowInTheRoomButNotInTheMenuOrAtTheComputer) {
+    const std::vector<Screen> all = screens();
+    const struct {
+        const Screen& screen;
+        bool shown;
+    } cases[] = {{all[0], false}, {all[1], true}, {all[2], false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        engine = test::gameEngine();
+        show(c.screen);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(OnScreenControls::shownIn(*scene), c.shown);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/input/InputBindings.h"
 #include "platform/input/TouchLayout.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/OnScreenControls.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlInput.h"
@@ -63,6 +64,7 @@ protected:
     std::unique_ptr<ImGuiCanvas> ui;
     std::unique_ptr<SdlInput> devices;
     Button* widgetButton = nullptr;
+    GameObject* controls = nullptr;
     TapCounter* counter = nullptr;
     std::vector<unsigned char> pixels;
 
@@ -80,10 +82,13 @@ protected:
         frame();
     }
 
-    // A canvas with one button lying over the look area, away from every other control.
+    // A canvas with the on-screen controls and one button lying over the look area, away from every
+    // other control.
     void buildScene() {
         auto& canvas = scene.createObject("Canvas");
         canvas.addComponent<Canvas>();
+        controls = &scene.createObject("MobileControls", &canvas);
+        controls->addComponent<OnScreenControls>();
         auto& o = scene.createObject("Ok", &canvas);
         auto& button = o.addComponent<Button>();
         button.anchorMin = button.anchorMax = {0, 0, 0};
@@ -283,6 +288,30 @@ TEST_F(TouchFixture, ControlsShowFromTheFirstTouchOrFromTheStartWhenAsked) {
     open(true);
     EXPECT_TRUE(ui->touchControlsShown());
     EXPECT_GT(redAt(stick), 60);
+}
+
+TEST_F(TouchFixture, ControlsHideAndIgnoreFingersWhileTheirPanelIsHidden) {
+    open(true);
+    const auto& stick = axes(InputBindings::TouchControl::Joystick);
+    const Point c = centreOf(stick);
+    const auto& hand = bindings.touchButtons().front();
+    const Point h = centreOf(hand);
+    controls->setActive(false); // sat down at a computer
+    frame();
+    EXPECT_LT(redAt(c), 20) << "no stick drawn";
+    EXPECT_FALSE(down(7, c));
+    EXPECT_FALSE(down(8, h));
+    frame();
+    EXPECT_FALSE(engine.input().button(hand.name));
+    up(7, c);
+    up(8, h);
+    controls->setActive(true);
+    frame();
+    EXPECT_GT(redAt(c), 60) << "back with the panel";
+    EXPECT_TRUE(down(8, h));
+    frame();
+    EXPECT_TRUE(engine.input().button(hand.name));
+    up(8, h);
 }
 
 TEST_F(TouchFixture, AFingerOnAWidgetClicksItOnceAndFeedsNoControlOrGameButton) {
