@@ -1,5 +1,7 @@
 #include "platform/ui/OnScreenControls.h"
 
+#include <algorithm>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBuilder.h"
@@ -10,23 +12,31 @@ namespace bl {
 
 BL_DEFINE_TYPE(OnScreenControls)
 
-void OnScreenControls::describe(TypeBuilder<OnScreenControls>&) {}
+void OnScreenControls::describe(TypeBuilder<OnScreenControls>& t) { t.field("controls", &OnScreenControls::controls); }
 
+// Every group that has been enabled is kept until destroyed, so that a hidden one still hides its controls.
 void OnScreenControls::onEnable() { CanvasSet::of(scene()).addControls(*this); }
-void OnScreenControls::onDisable() { CanvasSet::of(scene()).removeControls(*this); }
+void OnScreenControls::onDisable() {}
 void OnScreenControls::onDestroy() { CanvasSet::of(scene()).removeControls(*this); }
 
-bool OnScreenControls::shownIn(const Scene& scene) {
+bool OnScreenControls::shown() const {
+    if (!isActiveAndEnabled()) return false;
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* canvas = o->getComponent<Canvas>(); canvas && !canvas->shown()) return false;
+    return true;
+}
+
+bool OnScreenControls::hides(const Scene& scene, std::string_view control) {
     const CanvasSet* set = CanvasSet::find(scene);
     if (!set) return false;
-    for (const OnScreenControls* c : set->controls()) {
-        if (!c->isActiveAndEnabled()) continue;
-        bool shown = true;
-        for (const GameObject* o = &c->gameObject(); o && shown; o = o->parent())
-            if (auto* canvas = o->getComponent<Canvas>(); canvas && !canvas->shown()) shown = false;
-        if (shown) return true;
+    bool named = false;
+    for (const OnScreenControls* group : set->controls()) {
+        if (group->destroyed() || std::find(group->controls.begin(), group->controls.end(), control) == group->controls.end())
+            continue;
+        if (group->shown()) return false;
+        named = true;
     }
-    return false;
+    return named;
 }
 
 } // namespace bl

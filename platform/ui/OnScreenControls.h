@@ -1,21 +1,29 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace bl {
 
-// Where the on-screen touch controls belong: the window face shows them, and lets fingers use them,
-// only while a component of this kind in the scene is active and enabled and every canvas above it is
-// shown. Hiding its object (sitting down at a computer, say) hides the controls; a scene with none,
-// such as a menu, shows none.
+// A group of on-screen touch controls that belong to a part of the interface: the window face shows
+// the controls it names, and lets fingers use them, only while it is shown (active and enabled, every
+// canvas above it shown). Hiding its object (sitting down at a computer, say) hides them. Controls are
+// named as the bindings file names them: buttons by name, sticks and look areas by their x axis. A
+// control that no group in the scene names always shows.
 class OnScreenControls : public Component {
     BL_COMPONENT(OnScreenControls)
 public:
+    std::vector<std::string> controls;
+
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-    // Whether any in the scene is shown now.
-    static bool shownIn(const Scene& scene);
+    bool shown() const;
+    // Whether the control is named by some group of the scene and none of the groups naming it is shown.
+    static bool hides(const Scene& scene, std::string_view control);
 };
 
 } // namespace bl

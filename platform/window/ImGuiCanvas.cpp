@@ -223,6 +223,13 @@ struct ImGuiCanvas::State {
         const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
         return TouchLayout::area(b.anchor, b.offset, b.size, width, height);
     }
+    // A control whose group the scene hides (see OnScreenControls): neither drawn nor touched.
+    bool hidden(int i) const {
+        if (!scene) return false;
+        const auto& axes = bindings.touchAxes();
+        if (i < static_cast<int>(axes.size())) return OnScreenControls::hides(*scene, axes[static_cast<std::size_t>(i)].xAxis);
+        return OnScreenControls::hides(*scene, bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()].name);
+    }
     // Buttons and the joystick win over the look area, which is usually large.
     int controlAt(float px, float py) const;
     // The button names a touch button control holds: its own and those of buttons in the same place,
@@ -329,7 +336,7 @@ int ImGuiCanvas::State::controlAt(float px, float py) const {
     int look = -1;
     const auto& axes = bindings.touchAxes();
     for (int i = controlCount() - 1; i >= 0; --i) {
-        if (!controlArea(i).contains(px, py)) continue;
+        if (!controlArea(i).contains(px, py) || hidden(i)) continue;
         if (i < static_cast<int>(axes.size()) && axes[static_cast<std::size_t>(i)].control == InputBindings::TouchControl::LookArea) {
             look = i;
             continue;
@@ -344,9 +351,12 @@ std::vector<std::string> ImGuiCanvas::State::buttonNames(int control) const {
     const auto& buttons = bindings.touchButtons();
     const auto& own = buttons[static_cast<std::size_t>(control) - axes.size()];
     std::vector<std::string> names;
-    for (const auto& b : buttons)
-        if (TouchLayout::samePlace(b, own) && std::find(names.begin(), names.end(), b.name) == names.end())
+    for (std::size_t j = 0; j < buttons.size(); ++j) {
+        const auto& b = buttons[j];
+        if (TouchLayout::samePlace(b, own) && !hidden(static_cast<int>(j + axes.size())) &&
+            std::find(names.begin(), names.end(), b.name) == names.end())
             names.push_back(b.name);
+    }
     return names;
 }
 
@@ -355,7 +365,7 @@ bool ImGuiCanvas::State::sharesPlaceWithEarlier(int control) const {
     const auto& buttons = bindings.touchButtons();
     const std::size_t i = static_cast<std::size_t>(control) - axes.size();
     for (std::size_t j = 0; j < i; ++j)
-        if (TouchLayout::samePlace(buttons[j], buttons[i])) return true;
+        if (TouchLayout::samePlace(buttons[j], buttons[i]) && !hidden(static_cast<int>(j + axes.size()))) return true;
     return false;
 }
 
@@ -432,6 +442,7 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
     const auto& axes = bindings.touchAxes();
     const float s = touchScale();
     for (int i = 0; i < controlCount(); ++i) {
+        if (hidden(i)) continue;
         const Area a = controlArea(i);
         const ImVec2 centre{a.x + a.w * 0.5f, a.y + a.h * 0.5f};
         const bool held = std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.control == i; });
@@ -461,7 +472,7 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
             bool anyHeld = held;
             for (int j = i + 1; j < controlCount(); ++j) {
                 const auto& other = buttons[static_cast<std::size_t>(j) - axes.size()];
-                if (!TouchLayout::samePlace(other, b)) continue;
+                if (!TouchLayout::samePlace(other, b) || hidden(j)) continue;
                 const Area oa = controlArea(j);
                 w = std::max(w, oa.w);
                 h = std::max(h, oa.h);
@@ -579,8 +590,7 @@ bool ImGuiCanvas::handle(const SDL_Event& e) {
             s.pointerDown(px, py);
             return true;
         }
-        // The controls act only where the scene shows them.
-        const int control = s.scene && OnScreenControls::shownIn(*s.scene) ? s.controlAt(px, py) : -1;
+        const int control = s.controlAt(px, py);
         if (control < 0) return false;
         s.fingerDown(e.tfinger.fingerId, px, py, control);
         return true;
@@ -827,7 +837,7 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
     } else {
         s.openDropdown = nullptr;
     }
-    if (s.touchShown && OnScreenControls::shownIn(scene)) s.drawTouch(*ImGui::GetForegroundDrawList());
+    if (s.touchShown) s.drawTouch(*ImGui::GetForegroundDrawList());
 
     ImGui::Render();
     glViewport(0, 0, width, height);

@@ -24,8 +24,8 @@ public:
     // touch on the on-screen controls); the window face then keeps it from the game's input.
     bool handle(const SDL_Event& e);
     // Draws every visible widget of the scene into the current GL framebuffer of width x height
-    // pixels, then the touch controls when they are shown: in touch mode, while the scene shows its
-    // OnScreenControls.
+    // pixels, then the touch controls when they are shown (in touch mode, those of no hidden
+    // OnScreenControls group).
     void draw(Scene& scene, int width, int height);
     // The characters of `utf8` that the font atlas has no glyph for, in order of first appearance.
     std::u32string missingGlyphs(std::string_view utf8) const;

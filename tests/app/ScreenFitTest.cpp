@@ -220,18 +220,21 @@ TEST_F(ScreenFit, TouchButtonsSitInsideTheWindowClearOfEachOtherAndOfTheHud) {
     }
 }
 
-TEST_F(ScreenFit, TouchControlsShowInTheRoomButNotInTheMenuOrAtTheComputer) {
+TEST_F(ScreenFit, AtTheComputerTheMovementControlsHideAndStandingUpStays) {
     const std::vector<Screen> all = screens();
     const struct {
         const Screen& screen;
-        bool shown;
-    } cases[] = {{all[0], false}, {all[1], true}, {all[2], false}};
+        bool movement;
+    } cases[] = {{all[1], true}, {all[2], false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.name);
         engine = test::gameEngine();
         show(c.screen);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(OnScreenControls::shownIn(*scene), c.shown);
+        for (const char* name : {"Horizontal", "MX", "hand", "put", "throw", "drop", "hit", "sell", "buy", "eat", "r", "q"})
+            EXPECT_EQ(OnScreenControls::hides(*scene, name), !c.movement) << name;
+        for (const char* name : {"exit", "focus", "startpc", "standup", "esc"})
+            EXPECT_FALSE(OnScreenControls::hides(*scene, name)) << name;
     }
 }
 

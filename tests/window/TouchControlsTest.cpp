@@ -88,7 +88,7 @@ protected:
         auto& canvas = scene.createObject("Canvas");
         canvas.addComponent<Canvas>();
         controls = &scene.createObject("MobileControls", &canvas);
-        controls->addComponent<OnScreenControls>();
+        controls->addComponent<OnScreenControls>().controls = {"Horizontal", "hand"}; // the stick and one button
         auto& o = scene.createObject("Ok", &canvas);
         auto& button = o.addComponent<Button>();
         button.anchorMin = button.anchorMax = {0, 0, 0};
@@ -290,21 +290,30 @@ TEST_F(TouchFixture, ControlsShowFromTheFirstTouchOrFromTheStartWhenAsked) {
     EXPECT_GT(redAt(stick), 60);
 }
 
-TEST_F(TouchFixture, ControlsHideAndIgnoreFingersWhileTheirPanelIsHidden) {
+TEST_F(TouchFixture, ControlsOfAHiddenGroupHideAndIgnoreFingersWhileTheOthersStay) {
     open(true);
     const auto& stick = axes(InputBindings::TouchControl::Joystick);
     const Point c = centreOf(stick);
     const auto& hand = bindings.touchButtons().front();
     const Point h = centreOf(hand);
+    ASSERT_EQ(hand.name, "hand");
+    const auto& last = bindings.touchButtons().back(); // named by no group
+    const Point l = centreOf(last);
     controls->setActive(false); // sat down at a computer
     frame();
     EXPECT_LT(redAt(c), 20) << "no stick drawn";
+    EXPECT_LT(redAt(h), 20) << "no hand button drawn";
+    EXPECT_GT(redAt(l), 40) << last.name << " still drawn";
     EXPECT_FALSE(down(7, c));
     EXPECT_FALSE(down(8, h));
+    EXPECT_TRUE(down(9, l));
     frame();
     EXPECT_FALSE(engine.input().button(hand.name));
+    EXPECT_EQ(axis(stick.xAxis), 0);
+    EXPECT_TRUE(engine.input().button(last.name));
     up(7, c);
     up(8, h);
+    up(9, l);
     controls->setActive(true);
     frame();
     EXPECT_GT(redAt(c), 60) << "back with the panel";
