@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/ui/Widget.h"
 
 namespace bl {
@@ -51,6 +52,31 @@ void BM_DesktopLayout(benchmark::State& state) {
     state.counters["widgets"] = static_cast<double>(widgets);
 }
 BENCHMARK(BM_DesktopLayout)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// As the window face lays it out on a phone held upright: the canvases fitted to a 1080x2340 view,
+// and each shown widget checked for being parked off the canvas before it is drawn.
+void BM_DesktopLayoutFitted(benchmark::State& state) {
+    BusyDesktop desk;
+    if (!desk.ready) {
+        state.SkipWithError("the desktop could not be set up");
+        return;
+    }
+    Scene& scene = *desk.engine->scene();
+    CanvasSet::of(scene).setView(scene, 1080, 2340);
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        float sum = 0;
+        drawn = 0;
+        for (const Widget* w : Widget::drawOrder(scene))
+            if (w->onCanvas()) {
+                sum += w->rect().y;
+                ++drawn;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_DesktopLayoutFitted)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace bl

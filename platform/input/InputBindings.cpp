@@ -203,7 +203,7 @@ InputBindings InputBindings::parse(std::string_view json, const std::string& fil
                 std::set<std::string> seen;
                 for (std::size_t i = 0; i < touch["buttons"].size(); ++i) {
                     const std::string place = "touch/buttons/" + std::to_string(i);
-                    const Json& t = r.object(touch["buttons"][i], place, {"name", "label", "anchor", "size"});
+                    const Json& t = r.object(touch["buttons"][i], place, {"name", "label", "anchor", "offset", "size"});
                     for (const char* need : {"name", "anchor", "size"})
                         if (!t.contains(need)) r.fail(place, std::string("needs '") + need + "'");
                     TouchButton button;
@@ -211,6 +211,7 @@ InputBindings InputBindings::parse(std::string_view json, const std::string& fil
                     if (!seen.insert(button.name).second) r.fail(place + "/name", "'" + button.name + "' is listed twice");
                     if (t.contains("label")) button.label = r.string(t["label"], place + "/label");
                     button.anchor = r.pair(t["anchor"], place + "/anchor");
+                    if (t.contains("offset")) button.offset = r.pair(t["offset"], place + "/offset");
                     button.size = r.pair(t["size"], place + "/size");
                     b.touchButtons_.push_back(std::move(button));
                 }
@@ -219,7 +220,7 @@ InputBindings InputBindings::parse(std::string_view json, const std::string& fil
                 if (!touch["axes"].is_array()) r.fail("touch/axes", "expected a list of controls");
                 for (std::size_t i = 0; i < touch["axes"].size(); ++i) {
                     const std::string place = "touch/axes/" + std::to_string(i);
-                    const Json& t = r.object(touch["axes"][i], place, {"control", "x", "y", "anchor", "size", "scale"});
+                    const Json& t = r.object(touch["axes"][i], place, {"control", "x", "y", "anchor", "offset", "size", "scale"});
                     for (const char* need : {"control", "x", "y", "anchor", "size"})
                         if (!t.contains(need)) r.fail(place, std::string("needs '") + need + "'");
                     TouchAxes axes;
@@ -230,6 +231,7 @@ InputBindings InputBindings::parse(std::string_view json, const std::string& fil
                     axes.xAxis = r.string(t["x"], place + "/x");
                     axes.yAxis = r.string(t["y"], place + "/y");
                     axes.anchor = r.pair(t["anchor"], place + "/anchor");
+                    if (t.contains("offset")) axes.offset = r.pair(t["offset"], place + "/offset");
                     axes.size = r.pair(t["size"], place + "/size");
                     if (t.contains("scale")) axes.scale = r.number(t["scale"], place + "/scale");
                     b.touchAxes_.push_back(std::move(axes));

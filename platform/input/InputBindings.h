@@ -16,7 +16,8 @@ namespace bl {
 //                   "axes": { "Horizontal": { "negative": ["A", "Left"], "positive": ["D", "Right"] } } },
 //     "mouse":    { "buttons": { "pointer": ["Left"] },
 //                   "axes": { "MX": { "motion": "x", "scale": 0.2 } } },
-//     "touch":    { "buttons": [ { "name": "hand", "label": "E", "anchor": [0.9, 0.4], "size": [110, 110] } ],
+//     "touch":    { "buttons": [ { "name": "hand", "label": "E", "anchor": [1, 0], "offset": [-120, 300],
+//                                  "size": [110, 110] } ],
 //                   "axes": [ { "control": "joystick", "x": "Horizontal", "y": "Vertical",
 //                               "anchor": [0.12, 0.2], "size": [260, 260] },
 //                             { "control": "lookArea", "x": "MX", "y": "MY", "anchor": [0.7, 0.5],
@@ -27,7 +28,8 @@ namespace bl {
 // Key names are the window library's ("E", "Space", "Left Ctrl", "Keypad 8", "PageUp", ...); mouse
 // buttons are "Left", "Right" and "Middle"; motions "x" (right), "y" (up) and "wheel". One key may feed
 // several names and one name may have several keys. Anchors are fractions of the screen from its bottom
-// left; sizes are pixels of the reference screen. Gamepad buttons and sticks use the window library's
+// left; offsets (y up, default 0) and sizes are pixels of the reference screen, scaled as TouchLayout
+// says: a control anchored to a corner keeps its distance to that corner on every screen shape. Gamepad buttons and sticks use the window library's
 // controller names ("a", "b", "x", "y", "back", "start", "leftshoulder", "dpup", ..., and the triggers
 // "lefttrigger" / "righttrigger", which count as held past half way); sticks are "leftx", "lefty",
 // "rightx", "righty" and the triggers, -1..1 with y down, times the scale. Every section is optional;
@@ -53,6 +55,7 @@ public:
         std::string name;
         std::string label;
         Vec3 anchor{};
+        Vec3 offset{};
         Vec3 size{};
     };
     struct TouchAxes {
@@ -60,6 +63,7 @@ public:
         std::string xAxis;
         std::string yAxis;
         Vec3 anchor{};
+        Vec3 offset{};
         Vec3 size{};
         float scale = 1;
     };

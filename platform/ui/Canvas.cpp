@@ -1,6 +1,9 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/CanvasSet.h"
@@ -27,6 +30,43 @@ void Canvas::onDisable() {
 void Canvas::onDestroy() {
     scene().touchTransforms();
     CanvasSet::of(scene()).changed();
+}
+
+const CanvasSet* Canvas::set() const {
+    if (!set_) set_ = CanvasSet::find(scene());
+    return set_;
+}
+
+bool Canvas::nested() const {
+    for (const GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (p->getComponent<Canvas>()) return true;
+    return false;
+}
+
+const Canvas* Canvas::root() const {
+    const Canvas* r = this;
+    for (const GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) r = c;
+    return r;
+}
+
+float Canvas::viewScale() const {
+    const Canvas& r = *root();
+    const CanvasSet* s = r.set();
+    if (!s || !s->hasView()) return 1;
+    const auto v = s->view();
+    return std::min(static_cast<float>(v.width) / std::max(r.referenceWidth, 1.0f),
+                    static_cast<float>(v.height) / std::max(r.referenceHeight, 1.0f));
+}
+
+Widget::Rect Canvas::rect() const {
+    const CanvasSet* s = set();
+    if (!s || !s->hasView() || nested()) return {0, 0, referenceWidth, referenceHeight};
+    const auto v = s->view();
+    const float scale = viewScale();
+    // The direction that limits the scale keeps its reference length exactly.
+    const float w = static_cast<float>(v.width) / scale, h = static_cast<float>(v.height) / scale;
+    return {0, 0, std::max(w, referenceWidth), std::max(h, referenceHeight)};
 }
 
 bool Canvas::shown() const {

@@ -6,10 +6,18 @@
 namespace bl {
 
 class Camera;
+class CanvasSet;
 
-// The root of an interface tree. Its widgets are laid out in referenceWidth x referenceHeight pixels,
-// which the window face scales to the screen. Canvases draw in sortOrder (higher on top); disabling
-// a canvas hides its whole tree. A canvas below another is part of that tree, drawn in sibling order.
+// The root of an interface tree. Its widgets are laid out in reference pixels, which the window face
+// scales to the screen. Canvases draw in sortOrder (higher on top); disabling a canvas hides its whole
+// tree. A canvas below another is part of that tree, drawn in sibling order.
+//
+// FITTING THE VIEW: a root canvas shown in a view (CanvasSet::setView, the window's size) is scaled
+// by the smaller of width / referenceWidth and height / referenceHeight, so a design made for the
+// reference size always fits, and its rect grows in the other direction to the view's aspect: it
+// covers the whole view, edge-anchored widgets sit at the view's edges and centred ones stay centred.
+// Reference pixel (x, y) is view pixel (x * viewScale(), y * viewScale()). With no view, and for a
+// canvas below another, the rect is the reference size.
 //
 // A canvas with a targetCamera belongs to that camera's view (a screen inside the world): it shows,
 // and takes clicks, only while the camera is enabled and its object active in the hierarchy. Its
@@ -22,7 +30,12 @@ public:
     int sortOrder = 0;
     Ref<Camera> targetCamera;
 
-    Widget::Rect rect() const { return {0, 0, referenceWidth, referenceHeight}; }
+    // The rect its widgets are placed in (see FITTING THE VIEW).
+    Widget::Rect rect() const;
+    // View pixels per reference pixel: the root canvas's fit; 1 with no view.
+    float viewScale() const;
+    // Whether another canvas is above this one.
+    bool nested() const;
     // Enabled, and its target camera (when it has one) is looking.
     bool shown() const;
 
@@ -30,6 +43,11 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+private:
+    const Canvas* root() const;
+    const CanvasSet* set() const;
+    mutable const CanvasSet* set_ = nullptr; // the scene's, found once it exists
 };
 
 } // namespace bl

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasSet.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/scene/Scene.h"
@@ -14,6 +15,21 @@ CanvasSet& CanvasSet::of(Scene& scene) {
     scene.addSystem(std::move(s));
     return ref;
 }
+
+const CanvasSet* CanvasSet::find(const Scene& scene) { return scene.system<CanvasSet>(); }
+
+void CanvasSet::setView(Scene& scene, int width, int height) {
+    const View v = width > 0 && height > 0 ? View{width, height} : View{};
+    if (v == view_) return;
+    view_ = v;
+    scene.touchTransforms();
+}
+
+void CanvasSet::addControls(const OnScreenControls& c) {
+    if (std::find(controls_.begin(), controls_.end(), &c) == controls_.end()) controls_.push_back(&c);
+}
+
+void CanvasSet::removeControls(const OnScreenControls& c) { std::erase(controls_, &c); }
 
 const std::vector<Canvas*>& CanvasSet::canvases(const Scene& scene) {
     if (!dirty_) return live_;

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/OnScreenControls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/Slider.h"
@@ -29,6 +30,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Dropdown>();
     registry.add<TextInput>();
     registry.add<VerticalLayoutGroup>();
+    registry.add<OnScreenControls>();
 }
 
 } // namespace bl

@@ -99,6 +99,8 @@ const Widget::Placement& Widget::placement(std::uint64_t epoch) const {
     p = Placement{};
     p.epoch = epoch;
     const GameObject& own = gameObject();
+    for (const GameObject* o = &own; o; o = o->parent())
+        if (auto* c = WidgetKinds::canvasOf(*o)) p.root = c;
     if (auto* canvas = own.getComponent<Canvas>()) {
         p.canvas = canvas;
         return p;
@@ -155,6 +157,22 @@ std::optional<Widget::Rect> Widget::clipRect() const {
         if (auto* mask = o->getComponent<Mask>(); mask && mask->visible())
             clip = clip ? overlap(*clip, mask->rect()) : mask->rect();
     return clip;
+}
+
+Widget::Rect Widget::shownRect() const {
+    const Rect r = rect();
+    if (auto clip = clipRect()) return overlap(r, *clip);
+    return r;
+}
+
+bool Widget::onCanvas() const {
+    const Canvas* root = placement(scene().transformEpoch()).root;
+    const Rect r = rect(), c = root ? root->rect() : kDefaultRect;
+    // A span of no length (a label drawn around a point) counts when its point is inside.
+    auto meets = [](float a, float len, float b, float blen) {
+        return len > 0 ? a < b + blen && a + len > b : a >= b && a <= b + blen;
+    };
+    return meets(r.x, r.width, c.x, c.width) && meets(r.y, r.height, c.y, c.height);
 }
 
 std::vector<Widget*> Widget::drawOrder(Scene& scene) {

@@ -33,6 +33,8 @@ class VerticalLayoutGroup;
 //                           centre.x = parent.x + (anchorMin.x + anchorMax.x) / 2 * parent.width + offset.x
 //   So the defaults (anchors 0.5, size 100x100) give a 100x100 box at the parent's centre, and anchors
 //   (0,0)-(1,1) with size 0 fill the parent. Widgets sharing an object should share one layout.
+//   A root canvas's rect takes the view's aspect (see Canvas), so anchors to the parent's edges follow
+//   the window's edges.
 //   A VerticalLayoutGroup on the parent object overrides the placement of its children: it stacks them
 //   in sibling order (see there), and every widget of a child object takes the place it gives.
 //
@@ -78,6 +80,11 @@ public:
     // Where drawing is clipped: the overlap of the rects of the visible masks on the ancestor objects;
     // none when no mask is above.
     std::optional<Rect> clipRect() const;
+    // The rect inside its masks: what of it can show.
+    Rect shownRect() const;
+    // Whether any of its rect lies inside its root canvas's rect, which covers the view. A widget
+    // parked outside (moved off by its window's closing, say) is neither drawn nor hit.
+    bool onCanvas() const;
 
     // The visible widgets under every enabled root canvas, in draw order.
     static std::vector<Widget*> drawOrder(Scene& scene);
@@ -109,6 +116,7 @@ private:
         std::uint64_t epoch = ~std::uint64_t{0};
         const Widget* parentWidget = nullptr;
         const Canvas* canvas = nullptr; // own canvas, or the nearest one above when no widget is
+        const Canvas* root = nullptr;   // the outermost canvas on the way up, own included
         const VerticalLayoutGroup* layout = nullptr;
         const Widget* layoutEntry = nullptr; // the first widget of this object, which the layout places
     };

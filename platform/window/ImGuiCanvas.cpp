@@ -17,6 +17,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/scene/Engine.h"
@@ -27,9 +28,11 @@
 #include "platform/window/PictureShape.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/TouchLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/OnScreenControls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/scene/Scene.h"
@@ -48,7 +51,6 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kIconPixels = 64; // icon glyphs, drawn at each image's size
-constexpr float kTouchReferenceWidth = 1280, kTouchReferenceHeight = 720;
 
 ImU32 rgba(const Color& c, float alphaScale = 1) {
     auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -106,34 +108,19 @@ const Canvas* rootCanvas(const GameObject& o) {
     return root;
 }
 
-// A reference rect fitted into the window: scaled by the smaller factor, centred.
+// Reference pixels to window pixels for an object's root canvas, which fits the window (see Canvas):
+// one scale, no offset, so the mapping both ways is exact.
 struct Fit {
-    float scale = 1, x = 0, y = 0, refX = 0, refY = 0;
-    ImVec2 toScreen(float px, float py) const { return {x + (px - refX) * scale, y + (py - refY) * scale}; }
-    ImVec2 toReference(float sx, float sy) const { return {(sx - x) / scale + refX, (sy - y) / scale + refY}; }
+    float scale = 1;
+    ImVec2 toScreen(float px, float py) const { return {px * scale, py * scale}; }
+    ImVec2 toReference(float sx, float sy) const { return {sx / scale, sy / scale}; }
 };
 
 Fit fitFor(const GameObject& o, int width, int height) {
-    Widget::Rect ref{0, 0, 1280, 720};
-    if (const Canvas* c = rootCanvas(o)) ref = c->rect();
     Fit f;
-    f.scale = std::min(static_cast<float>(width) / std::max(ref.width, 1.0f), static_cast<float>(height) / std::max(ref.height, 1.0f));
-    f.x = (static_cast<float>(width) - ref.width * f.scale) * 0.5f;
-    f.y = (static_cast<float>(height) - ref.height * f.scale) * 0.5f;
-    f.refX = ref.x;
-    f.refY = ref.y;
+    if (const Canvas* c = rootCanvas(o)) f.scale = c->viewScale();
+    else f.scale = std::min(static_cast<float>(width) / 1280.0f, static_cast<float>(height) / 720.0f);
     return f;
-}
-
-// The widget's shown area in reference pixels: its rect inside its masks.
-Widget::Rect shownRect(const Widget& w) {
-    Widget::Rect r = w.rect();
-    if (auto clip = w.clipRect()) {
-        const float x0 = std::max(r.x, clip->x), y0 = std::max(r.y, clip->y);
-        const float x1 = std::min(r.x + r.width, clip->x + clip->width), y1 = std::min(r.y + r.height, clip->y + clip->height);
-        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return r;
 }
 
 bool interactive(const GameObject& o) {
@@ -155,13 +142,19 @@ struct Ground {
     Color color;
     bool dimmed = false;
 };
-std::optional<Ground> controlGround(const GameObject& label) {
-    const GameObject* p = label.parent();
+std::optional<Ground> controlGround(const Label& label) {
+    const GameObject* p = label.gameObject().parent();
     if (!p) return std::nullopt;
     std::optional<Ground> g;
     if (auto* b = p->getComponent<Button>()) g = b->clickable ? Ground{b->color} : Ground{dimmedFill(b->color), true};
     else if (auto* d = p->getComponent<Dropdown>()) g = Ground{d->color};
     if (g && g->color.a < 0.5f) return std::nullopt; // a see-through control shows what lies under it
+    if (g) {
+        // A label laid out beside its control (an icon's name under it) stands on what is there instead.
+        const Widget::Rect own = label.rect();
+        const Widget::Rect control = p->getComponent<Widget>()->rect();
+        if (!control.contains(own.x + own.width * 0.5f, own.y + own.height * 0.5f)) return std::nullopt;
+    }
     return g;
 }
 
@@ -234,24 +227,24 @@ struct ImGuiCanvas::State {
     void rebuildFonts(); // between frames only: the fonts' pointers change
 
     // Touch controls in window pixels.
-    struct Area {
-        float x, y, w, h;
-        bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-    };
-    float touchScale() const {
-        return std::min(static_cast<float>(width) / kTouchReferenceWidth, static_cast<float>(height) / kTouchReferenceHeight);
-    }
-    Area areaOf(Vec3 anchor, Vec3 size) const {
-        const float s = touchScale();
-        const float cx = anchor.x * static_cast<float>(width), cy = (1 - anchor.y) * static_cast<float>(height);
-        return {cx - size.x * s * 0.5f, cy - size.y * s * 0.5f, size.x * s, size.y * s};
-    }
+    using Area = TouchLayout::Area;
+    float touchScale() const { return TouchLayout::scale(width, height); }
     int controlCount() const { return static_cast<int>(bindings.touchAxes().size() + bindings.touchButtons().size()); }
     Area controlArea(int i) const {
         const auto& axes = bindings.touchAxes();
-        if (i < static_cast<int>(axes.size())) return areaOf(axes[static_cast<std::size_t>(i)].anchor, axes[static_cast<std::size_t>(i)].size);
+        if (i < static_cast<int>(axes.size())) {
+            const auto& a = axes[static_cast<std::size_t>(i)];
+            return TouchLayout::area(a.anchor, a.offset, a.size, width, height);
+        }
         const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
-        return areaOf(b.anchor, b.size);
+        return TouchLayout::area(b.anchor, b.offset, b.size, width, height);
+    }
+    // A control whose group the scene hides (see OnScreenControls): neither drawn nor touched.
+    bool hidden(int i) const {
+        if (!scene) return false;
+        const auto& axes = bindings.touchAxes();
+        if (i < static_cast<int>(axes.size())) return OnScreenControls::hides(*scene, axes[static_cast<std::size_t>(i)].xAxis);
+        return OnScreenControls::hides(*scene, bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()].name);
     }
     // Buttons and the joystick win over the look area, which is usually large.
     int controlAt(float px, float py) const;
@@ -268,13 +261,15 @@ struct ImGuiCanvas::State {
 
 Widget* ImGuiCanvas::State::hitTest(float sx, float sy) const {
     if (!scene) return nullptr;
+    CanvasSet::of(*scene).setView(*scene, width, height);
     const auto order = Widget::drawOrder(*scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget& w = **it;
         if (!w.raycastTarget || dynamic_cast<Mask*>(&w)) continue;
+        if (!w.onCanvas()) continue;
         const Fit fit = fitFor(w.gameObject(), width, height);
         const ImVec2 p = fit.toReference(sx, sy);
-        if (shownRect(w).contains(p.x, p.y)) return &w;
+        if (w.shownRect().contains(p.x, p.y)) return &w;
     }
     return nullptr;
 }
@@ -357,7 +352,7 @@ int ImGuiCanvas::State::controlAt(float px, float py) const {
     int look = -1;
     const auto& axes = bindings.touchAxes();
     for (int i = controlCount() - 1; i >= 0; --i) {
-        if (!controlArea(i).contains(px, py)) continue;
+        if (!controlArea(i).contains(px, py) || hidden(i)) continue;
         if (i < static_cast<int>(axes.size()) && axes[static_cast<std::size_t>(i)].control == InputBindings::TouchControl::LookArea) {
             look = i;
             continue;
@@ -372,10 +367,12 @@ std::vector<std::string> ImGuiCanvas::State::buttonNames(int control) const {
     const auto& buttons = bindings.touchButtons();
     const auto& own = buttons[static_cast<std::size_t>(control) - axes.size()];
     std::vector<std::string> names;
-    for (const auto& b : buttons)
-        if (b.anchor.x == own.anchor.x && b.anchor.y == own.anchor.y &&
+    for (std::size_t j = 0; j < buttons.size(); ++j) {
+        const auto& b = buttons[j];
+        if (TouchLayout::samePlace(b, own) && !hidden(static_cast<int>(j + axes.size())) &&
             std::find(names.begin(), names.end(), b.name) == names.end())
             names.push_back(b.name);
+    }
     return names;
 }
 
@@ -384,7 +381,7 @@ bool ImGuiCanvas::State::sharesPlaceWithEarlier(int control) const {
     const auto& buttons = bindings.touchButtons();
     const std::size_t i = static_cast<std::size_t>(control) - axes.size();
     for (std::size_t j = 0; j < i; ++j)
-        if (buttons[j].anchor.x == buttons[i].anchor.x && buttons[j].anchor.y == buttons[i].anchor.y) return true;
+        if (TouchLayout::samePlace(buttons[j], buttons[i]) && !hidden(static_cast<int>(j + axes.size()))) return true;
     return false;
 }
 
@@ -461,6 +458,7 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
     const auto& axes = bindings.touchAxes();
     const float s = touchScale();
     for (int i = 0; i < controlCount(); ++i) {
+        if (hidden(i)) continue;
         const Area a = controlArea(i);
         const ImVec2 centre{a.x + a.w * 0.5f, a.y + a.h * 0.5f};
         const bool held = std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.control == i; });
@@ -483,25 +481,33 @@ void ImGuiCanvas::State::drawTouch(ImDrawList& dl) const {
             if (sharesPlaceWithEarlier(i)) continue; // drawn with the first button in its place
             const auto& buttons = bindings.touchButtons();
             const auto& b = buttons[static_cast<std::size_t>(i) - axes.size()];
-            // One circle for every button in this place, as large as the largest, with their labels.
-            float r = std::min(a.w, a.h) * 0.5f;
+            // One shape for every button in this place, as large as the largest, with their labels: a
+            // circle for a square button, a pill for a wide one.
+            float w = a.w, h = a.h;
             std::string text = b.label.empty() ? b.name : b.label;
             bool anyHeld = held;
             for (int j = i + 1; j < controlCount(); ++j) {
                 const auto& other = buttons[static_cast<std::size_t>(j) - axes.size()];
-                if (other.anchor.x != b.anchor.x || other.anchor.y != b.anchor.y) continue;
+                if (!TouchLayout::samePlace(other, b) || hidden(j)) continue;
                 const Area oa = controlArea(j);
-                r = std::max(r, std::min(oa.w, oa.h) * 0.5f);
+                w = std::max(w, oa.w);
+                h = std::max(h, oa.h);
                 text += " / " + (other.label.empty() ? other.name : other.label);
                 anyHeld = anyHeld || std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.control == j; });
             }
-            dl.AddCircleFilled(centre, r, anyHeld ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60), 40);
-            // The label fits inside the circle: long ones are drawn smaller.
-            float size = r * 0.7f;
+            const ImU32 fill = anyHeld ? IM_COL32(255, 255, 255, 150) : IM_COL32(255, 255, 255, 60);
+            const bool round = std::abs(w - h) <= 0.1f * std::max(w, h);
+            const float r = std::min(w, h) * 0.5f;
+            if (round) dl.AddCircleFilled(centre, r, fill, 40);
+            else dl.AddRectFilled({centre.x - w * 0.5f, centre.y - h * 0.5f}, {centre.x + w * 0.5f, centre.y + h * 0.5f}, fill, r);
+            // The label fits inside the shape: long ones are drawn smaller, never under 14 px of the
+            // 1280x720 screen.
+            const float room = round ? r * 1.8f : w - r;
+            float size = round ? r * 0.7f : std::min(r * 0.9f, h * 0.45f);
             FontAtlas::Face face = fonts->face(size, text);
             ImVec2 t = face.font->CalcTextSizeA(face.size, FLT_MAX, 0, text.c_str());
-            if (t.x > r * 1.8f) {
-                size *= r * 1.8f / t.x;
+            if (t.x > room) {
+                size = std::max(size * room / t.x, 14 * s);
                 face = fonts->face(size, text);
                 t = face.font->CalcTextSizeA(face.size, FLT_MAX, 0, text.c_str());
             }
@@ -716,7 +722,9 @@ void ImGuiCanvas::draw(Scene& scene, int width, int height) {
         ImGui::NewFrame();
         s.drawWidgets(scene, width, height);
         ImGui::Render();
-        if (!s.fonts->wantsRebuild()) break;
+        // The second pass's draw data refers to the texture in use: a rebuild it asks for waits for
+        // the next frame (rebuilding now would draw every shape and glyph from a destroyed texture).
+        if (pass == 1 || !s.fonts->wantsRebuild()) break;
         s.rebuildFonts();
     }
     glViewport(0, 0, width, height);
@@ -733,12 +741,14 @@ void ImGuiCanvas::State::drawWidgets(Scene& scene, int width, int height) {
     State& s = *this;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
 
+    CanvasSet::of(scene).setView(scene, width, height);
     const auto order = Widget::drawOrder(scene);
     s.drawnObjects.clear();
     for (Widget* wp : order) {
         Widget& w = *wp;
         s.drawnObjects.push_back(&w.gameObject());
         if (dynamic_cast<Mask*>(&w)) continue; // clips, draws nothing
+        if (!w.onCanvas()) continue;            // parked outside the window
         const Fit fit = fitFor(w.gameObject(), width, height);
         const Widget::Rect r = w.rect();
         const ImVec2 min = fit.toScreen(r.x, r.y), max = fit.toScreen(r.x + r.width, r.y + r.height);
@@ -796,7 +806,7 @@ void ImGuiCanvas::State::drawWidgets(Scene& scene, int width, int height) {
                     const float padX = size * 0.35f, padY = size * 0.12f;
                     dl.AddRectFilled({at.x - padX, at.y - padY}, {at.x + t.x + padX, at.y + t.y + padY}, rgba(label->backing),
                                      size * 0.25f);
-                } else if (const auto ground = controlGround(w.gameObject())) {
+                } else if (const auto ground = controlGround(*label)) {
                     // A caption on its button or dropdown always reads; fainter on a button that cannot be clicked.
                     ink = ground->dimmed ? dimmedInk(ink, ground->color) : readableInk(ink, ground->color);
                 }

@@ -25,7 +25,8 @@ public:
     // touch on the on-screen controls); the window face then keeps it from the game's input.
     bool handle(const SDL_Event& e);
     // Draws every visible widget of the scene into the current GL framebuffer of width x height
-    // pixels, then the touch controls when they are shown.
+    // pixels, then the touch controls when they are shown (in touch mode, those of no hidden
+    // OnScreenControls group).
     void draw(Scene& scene, int width, int height);
     // Reads (or draws, on a first run) the pictures of every template the shipped files show as a
     // "template:NAME" sprite, from the thumbnail cache folder; otherwise each is made when first drawn.

@@ -13,7 +13,8 @@ TEST(InputBindings, ReadsEverySection) {
                       "axes": { "Walk": { "negative": ["S"], "positive": ["W", "Up"] } } },
         "mouse": { "buttons": { "fire": ["Left"] }, "axes": { "LookX": { "motion": "x", "scale": 0.5 },
                                                                "Wheel": { "motion": "wheel" } } },
-        "touch": { "buttons": [ { "name": "use", "label": "E", "anchor": [0.9, 0.4], "size": [100, 80] } ],
+        "touch": { "buttons": [ { "name": "use", "label": "E", "anchor": [1, 0], "offset": [-120, 300],
+                                   "size": [100, 80] } ],
                    "axes": [ { "control": "lookArea", "x": "LookX", "y": "LookY", "anchor": [0.5, 0.5],
                                "size": [600, 400], "scale": 0.25 } ] } })",
                                                "test.json");
@@ -27,6 +28,8 @@ TEST(InputBindings, ReadsEverySection) {
     ASSERT_EQ(b.touchButtons().size(), 1u);
     EXPECT_EQ(b.touchButtons()[0].label, "E");
     EXPECT_EQ(b.touchButtons()[0].size, (Vec3{100, 80, 0}));
+    EXPECT_EQ(b.touchButtons()[0].offset, (Vec3{-120, 300, 0}));
+    EXPECT_EQ(b.touchAxes()[0].offset, (Vec3{})) << "no offset is none";
     ASSERT_EQ(b.touchAxes().size(), 1u);
     EXPECT_EQ(b.touchAxes()[0].control, InputBindings::TouchControl::LookArea);
     EXPECT_FLOAT_EQ(b.touchAxes()[0].scale, 0.25f);

@@ -147,5 +147,65 @@ TEST_F(CanvasFixture, PointerClicksTheTopmostButtonAndDragsSliders) {
     EXPECT_TRUE(toggle.isOn());
 }
 
+// A window wider than 16:9: the canvas is scaled by its height and grows sideways, so anchors hold
+// to the window's own edges and centre, and the pointer lands where the widgets are drawn.
+class CanvasFit : public test::CanvasRig<1000, 400> {
+protected:
+    static constexpr float kScale = 400.0f / 720; // the canvas's 1280x720 fitted by height: 1800x720 reference
+    template <class T> T& anchored(const char* name, Vec3 anchor, Vec3 offset, Color color) {
+        auto& o = scene.createObject(name, canvasObject);
+        auto& w = o.template addComponent<T>();
+        w.anchorMin = w.anchorMax = anchor;
+        w.size = {180, 90, 0};
+        w.offsetPosition = offset;
+        w.color = color;
+        return w;
+    }
+    SDL_Event click(Uint32 type, int x, int y) const {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+};
+
+TEST_F(CanvasFit, EdgeAnchoredWidgetsSitAtTheWindowsEdgesAndTakeTheirClicksThere) {
+    const Color red{1, 0, 0, 1};
+    anchored<Panel>("TopLeft", {0, 0, 0}, {90, 45, 0}, red);
+    anchored<Panel>("Centre", {0.5f, 0.5f, 0}, {0, 0, 0}, red);
+    auto& button = anchored<Button>("BottomRight", {1, 1, 0}, {-90, -45, 0}, Color{0, 0, 1, 1});
+    auto& counter = button.gameObject().addComponent<ClickCounter>();
+    button.onClick = {EventBinding{&counter, "Hit", {}}};
+    anchored<Panel>("Parked", {0.5f, 0.5f, 0}, {4000, 0, 0}, red);
+    scene.activate(*canvasObject);
+    frame();
+
+    EXPECT_NEAR(canvasObject->getComponent<Canvas>()->rect().width, 1000 / kScale, 0.5f);
+    // 180x90 reference pixels are 100x50 window pixels.
+    struct Spot {
+        int x, y;
+        bool red, blue;
+    };
+    const Spot spots[] = {
+        {50, 25, true, false},    {105, 25, false, false},  // the top left corner's panel, and just beside it
+        {500, 200, true, false},  {500, 230, false, false}, // the centred one, and just below it
+        {950, 375, false, true},  {895, 375, false, false}, // the bottom right button, and just left of it
+    };
+    for (const Spot& s : spots) {
+        const Rgb p = at(s.x, s.y);
+        EXPECT_EQ(p.r > 200, s.red) << s.x << "," << s.y;
+        EXPECT_EQ(p.b > 200, s.blue) << s.x << "," << s.y;
+    }
+    ui->handle(click(SDL_MOUSEBUTTONDOWN, 997, 397));
+    ui->handle(click(SDL_MOUSEBUTTONUP, 997, 397));
+    EXPECT_EQ(counter.clicks, 1) << "the button's last pixel takes the click";
+    ui->handle(click(SDL_MOUSEBUTTONDOWN, 897, 397));
+    ui->handle(click(SDL_MOUSEBUTTONUP, 897, 397));
+    EXPECT_EQ(counter.clicks, 1) << "three pixels left of it is no click";
+    EXPECT_FALSE(scene.find("Canvas/Parked")->getComponent<Panel>()->onCanvas()) << "a parked panel is not drawn";
+}
+
 } // namespace
 } // namespace bl

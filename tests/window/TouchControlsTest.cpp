@@ -17,7 +17,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/TouchLayout.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/OnScreenControls.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlInput.h"
@@ -62,6 +64,7 @@ protected:
     std::unique_ptr<ImGuiCanvas> ui;
     std::unique_ptr<SdlInput> devices;
     Button* widgetButton = nullptr;
+    GameObject* controls = nullptr;
     TapCounter* counter = nullptr;
     std::vector<unsigned char> pixels;
 
@@ -79,10 +82,13 @@ protected:
         frame();
     }
 
-    // A canvas with one button lying over the look area, away from every other control.
+    // A canvas with the on-screen controls and one button lying over the look area, away from every
+    // other control.
     void buildScene() {
         auto& canvas = scene.createObject("Canvas");
         canvas.addComponent<Canvas>();
+        controls = &scene.createObject("MobileControls", &canvas);
+        controls->addComponent<OnScreenControls>().controls = {"Horizontal", "hand"}; // the stick and one button
         auto& o = scene.createObject("Ok", &canvas);
         auto& button = o.addComponent<Button>();
         button.anchorMin = button.anchorMax = {0, 0, 0};
@@ -101,7 +107,11 @@ protected:
         ADD_FAILURE() << "bindings.json has no such touch control";
         return bindings.touchAxes().front();
     }
-    static Point centreOf(Vec3 anchor) { return {anchor.x * kWidth, (1 - anchor.y) * kHeight}; }
+    // A control's centre in the window, from its anchor and offset.
+    template <class Control> static Point centreOf(const Control& c) {
+        const TouchLayout::Area a = TouchLayout::area(c.anchor, c.offset, c.size, kWidth, kHeight);
+        return {a.centreX(), a.centreY()};
+    }
 
     // Routed as the window face does: the interface first, the devices get what it did not take.
     bool send(const SDL_Event& e) {
@@ -151,7 +161,7 @@ protected:
 
 TEST_F(TouchFixture, JoystickPushGivesItsDirectionWithinTheUnitCircleAndReleaseStops) {
     const auto& stick = axes(InputBindings::TouchControl::Joystick);
-    const Point c = centreOf(stick.anchor);
+    const Point c = centreOf(stick);
     const float radius = std::min(stick.size.x, stick.size.y) * 0.5f * kScale; // a full push
     struct Case {
         float dx, dy; // window pixels from the stick's centre, y down
@@ -185,7 +195,7 @@ TEST_F(TouchFixture, JoystickPushGivesItsDirectionWithinTheUnitCircleAndReleaseS
 
 TEST_F(TouchFixture, LookAreaGivesTheFramesMotionAndNothingOnceTheFingerStops) {
     const auto& look = axes(InputBindings::TouchControl::LookArea);
-    const Point c = centreOf(look.anchor);
+    const Point c = centreOf(look);
     auto motion = [&](float pixels) { return pixels / kScale * look.scale; };
 
     EXPECT_TRUE(down(3, c));
@@ -219,7 +229,7 @@ TEST_F(TouchFixture, TappingEachOnScreenButtonPressesItsNameForOneFrame) {
     const auto& all = bindings.touchButtons();
     for (const auto& b : all) {
         SCOPED_TRACE(b.name);
-        const Point p = centreOf(b.anchor);
+        const Point p = centreOf(b);
         // A quick tap: down and up before the game's next frame.
         EXPECT_TRUE(down(11, p));
         EXPECT_TRUE(up(11, p));
@@ -227,7 +237,7 @@ TEST_F(TouchFixture, TappingEachOnScreenButtonPressesItsNameForOneFrame) {
         EXPECT_TRUE(engine.input().buttonDown(b.name));
         // Only this name goes down, and those of buttons drawn in the very same place.
         for (const auto& other : all) {
-            const bool samePlace = other.anchor.x == b.anchor.x && other.anchor.y == b.anchor.y;
+            const bool samePlace = TouchLayout::samePlace(other, b);
             EXPECT_EQ(engine.input().buttonDown(other.name), samePlace) << other.name;
         }
         frame();
@@ -240,7 +250,7 @@ TEST_F(TouchFixture, TappingEachOnScreenButtonPressesItsNameForOneFrame) {
 
 TEST_F(TouchFixture, AButtonHeldByTwoFingersStaysHeldUntilTheLastLifts) {
     const auto& hand = bindings.touchButtons().front();
-    const Point p = centreOf(hand.anchor);
+    const Point p = centreOf(hand);
     down(1, p);
     down(2, {p.x + 5, p.y});
     frame();
@@ -253,7 +263,7 @@ TEST_F(TouchFixture, AButtonHeldByTwoFingersStaysHeldUntilTheLastLifts) {
 }
 
 TEST_F(TouchFixture, ControlsShowFromTheFirstTouchOrFromTheStartWhenAsked) {
-    const Point stick = centreOf(axes(InputBindings::TouchControl::Joystick).anchor);
+    const Point stick = centreOf(axes(InputBindings::TouchControl::Joystick));
     EXPECT_FALSE(ui->touchControlsShown());
     EXPECT_LT(redAt(stick), 20) << "nothing drawn where the stick would be";
 
@@ -280,6 +290,39 @@ TEST_F(TouchFixture, ControlsShowFromTheFirstTouchOrFromTheStartWhenAsked) {
     EXPECT_GT(redAt(stick), 60);
 }
 
+TEST_F(TouchFixture, ControlsOfAHiddenGroupHideAndIgnoreFingersWhileTheOthersStay) {
+    open(true);
+    const auto& stick = axes(InputBindings::TouchControl::Joystick);
+    const Point c = centreOf(stick);
+    const auto& hand = bindings.touchButtons().front();
+    const Point h = centreOf(hand);
+    ASSERT_EQ(hand.name, "hand");
+    const auto& last = bindings.touchButtons().back(); // named by no group
+    const Point l = centreOf(last);
+    controls->setActive(false); // sat down at a computer
+    frame();
+    EXPECT_LT(redAt(c), 20) << "no stick drawn";
+    EXPECT_LT(redAt(h), 20) << "no hand button drawn";
+    EXPECT_GT(redAt(l), 40) << last.name << " still drawn";
+    EXPECT_FALSE(down(7, c));
+    EXPECT_FALSE(down(8, h));
+    EXPECT_TRUE(down(9, l));
+    frame();
+    EXPECT_FALSE(engine.input().button(hand.name));
+    EXPECT_EQ(axis(stick.xAxis), 0);
+    EXPECT_TRUE(engine.input().button(last.name));
+    up(7, c);
+    up(8, h);
+    up(9, l);
+    controls->setActive(true);
+    frame();
+    EXPECT_GT(redAt(c), 60) << "back with the panel";
+    EXPECT_TRUE(down(8, h));
+    frame();
+    EXPECT_TRUE(engine.input().button(hand.name));
+    up(8, h);
+}
+
 TEST_F(TouchFixture, AFingerOnAWidgetClicksItOnceAndFeedsNoControlOrGameButton) {
     const auto& look = axes(InputBindings::TouchControl::LookArea);
     const Point on{(440 + 80) * kScale, (460 + 50) * kScale}; // the widget's centre, over the look area
@@ -300,7 +343,7 @@ TEST_F(TouchFixture, AFingerOnAWidgetClicksItOnceAndFeedsNoControlOrGameButton) 
 }
 
 TEST_F(TouchFixture, TheStickTouchsMouseCopyHoldsNoGameButtonAfterTheRelease) {
-    const Point c = centreOf(axes(InputBindings::TouchControl::Joystick).anchor);
+    const Point c = centreOf(axes(InputBindings::TouchControl::Joystick));
     send(mouseCopy(SDL_MOUSEBUTTONDOWN, c));
     down(4, c);
     frame();

@@ -27,12 +27,18 @@ NO_STAR = [1, 0.78, 0.1, 0]  # posters have no quality stars: their pictures sta
 # Widgets. Every widget below a card is pinned to the card's top left corner, so its offset is the
 # centre of its rect in card pixels.
 
-CARD_W, CARD_H = 168, 205
-PICTURE = 60  # the item picture's side
-COLUMNS, GAP_X, GAP_Y = 5, 10, 7
-PAGE_TOP = 100     # the title bar and the category buttons sit above the pages
+# Sized so that no text is under 14 px on a 1280x720 screen: names wrap to two lines, descriptions
+# to four or five. The window fills most of the desktop; its category buttons stand in a column on
+# the left (written by the desktop's generator, which reads SIDEBAR_W and PAGE_TOP from here).
+CARD_W, CARD_H = 200, 250
+PICTURE = 56  # the item picture's side
+COLUMNS, ROWS, GAP_X, GAP_Y = 5, 2, 10, 7
+PAGE_TOP = 64      # the title and the close button sit above the pages
 PAGE_BOTTOM = 30   # the money line sits below them
-WINDOW_W, WINDOW_H = 900, 560
+SIDEBAR_W = 160    # the category buttons' column, left of the pages
+PAGES_W = GAP_X + COLUMNS * (CARD_W + GAP_X)
+PAGES_H = GAP_Y + ROWS * (CARD_H + GAP_Y)
+WINDOW_W, WINDOW_H = GAP_X + SIDEBAR_W + PAGES_W, PAGE_TOP + PAGES_H + PAGE_BOTTOM
 
 
 def pinned(centre, size):
@@ -61,26 +67,26 @@ def card_template(buy):
         "children": [
             {"name": f"Star{i}", "components": [dict({"type": "Image", "sprite": STAR_SPRITES["empty"],
                                                       "color": STAR_COLOR, "preserveAspect": True},
-                                                     **pinned((cx + (i - 3) * 20, 46), (18, 18)))]}
+                                                     **pinned((cx + (i - 3) * 20, 52), (18, 18)))]}
             for i in range(1, 6)
         ],
     }
     # The item's picture, drawn by the game from its template, beside the description.
     picture = {"name": "Picture", "components": [dict({"type": "Image", "sprite": "", "color": [1, 1, 1, 1],
                                                        "preserveAspect": True, "raycastTarget": False},
-                                                      **pinned((6 + PICTURE / 2, 92), (PICTURE, PICTURE)))]}
-    name_label = label("Name", "", (cx, 18), (CARD_W - 12, 30), 13, ALIGN_TOP,
+                                                      **pinned((6 + PICTURE / 2, 100), (PICTURE, PICTURE)))]}
+    name_label = label("Name", "", (cx, 23), (CARD_W - 12, 38), 15, ALIGN_TOP,
                        extra=[{"type": "TxtTranslator", "txt": {"ref": "./"}}])
     button = {
         "name": "BuyBtn",
         "components": [
-            dict({"type": "Panel", "color": BUY_COLOR}, **pinned((cx, 183), (CARD_W - 28, 30))),
+            dict({"type": "Panel", "color": BUY_COLOR}, **pinned((cx, 227), (CARD_W - 28, 32))),
             dict({"type": "Button", "color": BUY_COLOR,
                   "onClick": [{"target": {"ref": ".."}, "component": "BuyButton", "method": "Buy", "args": []}]},
-                 **pinned((cx, 183), (CARD_W - 28, 30))),
+                 **pinned((cx, 227), (CARD_W - 28, 32))),
             {"type": "AudioSource", "clip": "buttonClick", "volume": 0.3},
         ],
-        "children": [label("Text", buy["english"], ((CARD_W - 28) / 2, 15), (CARD_W - 28, 30), 14, ALIGN_CENTER,
+        "children": [label("Text", buy["english"], ((CARD_W - 28) / 2, 16), (CARD_W - 28, 32), 16, ALIGN_CENTER,
                            color=(1, 1, 1, 1), extra=[{"type": "TxtTranslator", "txt": {"ref": "./"},
                                                        "key": "shop.buy"}])],
     }
@@ -88,8 +94,8 @@ def card_template(buy):
         "name": "Progress",
         "active": False,
         "components": [dict({"type": "Slider", "minValue": 0, "maxValue": 100, "clickable": False,
-                             "color": [0.2, 0.6, 1, 1]}, **pinned((cx, 160), (CARD_W - 28, 10)))],
-        "children": [label("Percent", "%1", ((CARD_W - 28) / 2, -4), (60, 16), 11, ALIGN_CENTER)],
+                             "color": [0.2, 0.6, 1, 1]}, **pinned((cx, 205), (CARD_W - 28, 10)))],
+        "children": [label("Percent", "%1", ((CARD_W - 28) / 2, -9), (60, 16), 14, ALIGN_CENTER)],
     }
     buy_button = {
         "type": "BuyButton",
@@ -123,10 +129,10 @@ def card_template(buy):
             name_label,
             stars_row,
             picture,
-            label("Description", "", (PICTURE + 12 + (CARD_W - PICTURE - 18) / 2, 96), (CARD_W - PICTURE - 18, 80), 10,
+            label("Description", "", (PICTURE + 12 + (CARD_W - PICTURE - 18) / 2, 113), (CARD_W - PICTURE - 18, 90), 14,
                   ALIGN_TOP, color=(0.3, 0.3, 0.34, 1)),
-            label("Currency", "$", (cx - 30, 143), (14, 22), 15, ALIGN_RIGHT),
-            label("Price", "0", (cx + 8, 143), (60, 22), 15, ALIGN_LEFT),
+            label("Currency", "$", (cx - 30, 172), (14, 22), 16, ALIGN_RIGHT),
+            label("Price", "0", (cx + 8, 172), (60, 22), 16, ALIGN_LEFT),
             progress,
             button,
         ],
@@ -200,8 +206,9 @@ def shop_window(catalogue, texts, path):
         pages.append({"name": page["name"], "active": False,
                       "components": [dict({"type": "Panel", "color": [0.93, 0.94, 0.96, 1]}, **fill())],
                       "children": page_cards(page["name"], catalogue, texts, path)})
-    pages_area = {"anchorMin": [0, 0, 0], "anchorMax": [1, 1, 0], "size": [0, -(PAGE_TOP + PAGE_BOTTOM), 0],
-                  "offsetPosition": [0, (PAGE_TOP - PAGE_BOTTOM) / 2, 0]}
+    left = GAP_X + SIDEBAR_W  # the category column
+    pages_area = {"anchorMin": [0, 0, 0], "anchorMax": [1, 1, 0], "size": [-left, -(PAGE_TOP + PAGE_BOTTOM), 0],
+                  "offsetPosition": [left / 2, (PAGE_TOP - PAGE_BOTTOM) / 2, 0]}
     money_line = {
         "name": "MoneyLine",
         "components": [dict({"type": "Panel", "color": [0.85, 0.87, 0.9, 1]},

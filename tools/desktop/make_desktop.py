@@ -11,6 +11,7 @@ import pathlib, sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / 'tools' / 'catalogue'))  # the catalogue's reader
 import catalogue as cat
+import make_shop as shop  # the shop window's measures, which its category column fits
 LANGS = ['english', 'spanish', 'portuguese', 'russian', 'german', 'chinese', 'polish', 'french', 'turkish']
 T = {
  'shop': ['Online Shop', 'Tienda online', 'Loja online', 'Интернет-магазин', 'Onlineshop', '网上商店', 'Sklep internetowy', 'Boutique en ligne', 'Çevrimiçi Mağaza'],
@@ -84,14 +85,14 @@ def button(name, offset, size, onclick, anchor=(0, 0), color=(0.9, 0.9, 0.95, 1)
 
 def badge(active=False):
     return {'name': 'Badge', 'active': active, 'components': [
-        {'type': 'Image', 'raycastTarget': False, 'sprite': 'badge', 'offsetPosition': [32, -32, 0], 'size': [22, 22, 0],
+        {'type': 'Image', 'raycastTarget': False, 'sprite': 'badge', 'offsetPosition': [28, -28, 0], 'size': [22, 22, 0],
          'color': [0.9, 0.1, 0.1, 1]}]}
 
 def close_button(handler, target='Desktop', component='ComputerController'):
-    # The window's top right corner.
-    return button('CloseButton', (-22, 22), (32, 32), bind(handler, target, component), anchor=(1, 0),
+    # The window's top right corner, its word on it.
+    return button('CloseButton', (-50, 22), (88, 30), bind(handler, target, component), anchor=(1, 0),
                   color=(0.8, 0.2, 0.2, 1),
-                  children=[label('Label', 'close', (80, 16), (0, 26), font=10)])
+                  children=[label('Label', 'close', (84, 30), (0, 0), font=14, color=[1, 1, 1, 1])])
 
 def title(key):
     return label('Title', key, (600, 36), (0, 24), font=22, anchor=(0.5, 0), color=[0.12, 0.12, 0.14, 1])
@@ -147,23 +148,30 @@ def icons():
     out = []
     for i, (name, key, handler, has_badge) in enumerate(ICONS):
         col, row = divmod(i, 7)
-        kids = [picture('Picture', ICON_PICTURES[key], 46),
-                label('Label', key, (104, 22), (0, 48), font=13, color=[1, 1, 1, 1])]
+        # A long name wraps to a second line, which the row's height leaves room for.
+        kids = [picture('Picture', ICON_PICTURES[key], 42),
+                label('Label', key, (112, 32), (0, 46), font=14, color=[1, 1, 1, 1])]
         if has_badge: kids.append(badge())
-        out.append(button(name, (60 + col * 116, 56 + row * 96), (64, 64), bind(handler), children=kids))
+        out.append(button(name, (60 + col * 116, 50 + row * 94), (56, 56), bind(handler), children=kids))
     return out
 
-# The shop's category buttons along the top of the shop window: the catalogue's pages.
+# The shop's category buttons in a column left of the shop's pages: the catalogue's pages. Long
+# names wrap to two lines inside their button.
 def category_bar(catalogue, texts):
+    pages = catalogue['pages']
+    pad, gap = 4, 2
+    width = shop.SIDEBAR_W - 2 * pad
+    height = (shop.PAGES_H - 2 * pad - (len(pages) - 1) * gap) // len(pages)
     kids = []
-    for i, page in enumerate(catalogue['pages']):
-        kids.append(button(page['button'], (30 + i * 58, 18), (56, 32),
+    for i, page in enumerate(pages):
+        kids.append(button(page['button'], (pad + width / 2, pad + height / 2 + i * (height + gap)), (width, height),
                            bind(page['button']), color=(0.82, 0.85, 0.92, 1),
-                           children=[keyed_label(texts, 'Label', page['title'], (56, 32), (0, 0), font=9,
+                           children=[keyed_label(texts, 'Label', page['title'], (width - 6, height), (0, 0), font=14,
                                                  color=[0.1, 0.1, 0.2, 1])]))
     return {'name': 'CategoryBar', 'components': [
-        {'type': 'Panel', 'anchorMin': [0.5, 0, 0], 'anchorMax': [0.5, 0, 0], 'offsetPosition': [0, 68, 0],
-         'size': [880, 36, 0], 'color': [0.9, 0.9, 0.94, 1]}], 'children': kids}
+        {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0],
+         'offsetPosition': [shop.GAP_X + shop.SIDEBAR_W / 2, shop.PAGE_TOP + shop.PAGES_H / 2, 0],
+         'size': [shop.SIDEBAR_W, shop.PAGES_H, 0], 'color': [0.9, 0.9, 0.94, 1]}], 'children': kids}
 
 def fullscreen(name, color, active=True, extra=()):
     o = {'name': name, 'components': [
@@ -275,7 +283,7 @@ def desktop(catalogue, texts):
     children.append(status_icon('ProtectIcon', -340, [0.2, 0.8, 0.3, 1]))
     children.append(status_icon('AdBlockIcon', -376, [0.9, 0.6, 0.1, 1]))
     children.append(keep['ComputerTime'])
-    children.append(label('HotkeyHelp', 'hotkey', (300, 24), (-170, 20), font=13, anchor=(1, 0), align=5,
+    children.append(label('HotkeyHelp', 'hotkey', (340, 24), (-190, 20), font=14, anchor=(1, 0), align=5,
                           color=[1, 1, 1, 0.8]))
     children += windows(catalogue, texts)
     children.append({'name': 'ErrorPanel', 'active': False, 'components': [
@@ -285,10 +293,10 @@ def desktop(catalogue, texts):
             {'type': 'Label', 'raycastTarget': False, 'text': '', 'fontSize': 16, 'alignment': 4,
              'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 10, 0], 'size': [-40, -80, 0],
              'color': [0.1, 0.1, 0.1, 1]}]},
-        button('CloseButton', (-22, 22), (32, 32), bind('CloseButton', 'Desktop/ErrorPanel/CloseButton', 'ErrorPanel'),
+        button('CloseButton', (-50, 22), (88, 30), bind('CloseButton', 'Desktop/ErrorPanel/CloseButton', 'ErrorPanel'),
                anchor=(1, 0), color=(0.8, 0.2, 0.2, 1),
                extra=[{'type': 'ErrorPanel', 'errorPanel': ref('Desktop/ErrorPanel')}],
-               children=[label('Label', 'close', (80, 16), (0, 26), font=10)])]})
+               children=[label('Label', 'close', (84, 30), (0, 0), font=14, color=[1, 1, 1, 1])])]})
     children.append(button('ShutdownButton', (70, -24), (120, 36), bind('ShutdownComputer'), anchor=(0, 1),
                            color=(0.75, 0.15, 0.15, 1),
                            extra=[{'type': 'Animator', 'states': [{'name': 'Folded'}, {'name': 'Unfolded', 'length': 0.2}],
