@@ -11,17 +11,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "ScriptedGame.h"
 
 namespace bl {
 namespace {
 
 std::unique_ptr<Engine> newGame() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::ostringstream out;
-    ScenarioRunner(*engine, out).run(ScenarioScript::parse("newgame startup\n", "(bench)"));
-    return engine;
+    return bench::scriptedGame();
 }
 
 void BM_BakeTheBuildingsWalkingMesh(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/ui/Widget.h"
 #include "time/TimerManager.h"
+#include "ScriptedGame.h"
 
 namespace bl {
 namespace {
@@ -21,13 +22,7 @@ constexpr double kFrame = 1.0 / 60;
 
 // A new game on the game scene, past its first frame; nobody touches the controls.
 std::unique_ptr<Engine> newGame() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::ostringstream out;
-    ScenarioRunner runner(*engine, out);
-    runner.run(ScenarioScript::parse("newgame startup english \"Byte Lounge\"\n", "(bench)"));
-    return engine;
+    return bench::scriptedGame("newgame startup english \"Byte Lounge\"\n");
 }
 
 // Steps frames until the game clock has passed `hours` hour marks.

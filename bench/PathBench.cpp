@@ -10,6 +10,7 @@
 #include "app/ScenarioScript.h"
 #include "app/StateDigest.h"
 #include "platform/scene/Engine.h"
+#include "ScriptedGame.h"
 
 namespace bl {
 namespace {
@@ -18,12 +19,7 @@ const char* const kLoopPaths[] = {"(tag:doorsign).DoorSign.cafeIsOpen", "MailMan
                                   "TimerManager.game_Time", "TimerManager.timeTxt.text", "TimerManager.day"};
 
 std::unique_ptr<Engine> gameInProgress() {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::ostringstream out;
-    ScenarioRunner(*engine, out).run(ScenarioScript::parse("newgame startup\n", "(bench)"));
-    return engine;
+    return bench::scriptedGame();
 }
 
 void BM_ReadLoopPathsAsText(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/SdlWindow.h"
+#include "ScriptedGame.h"
 
 namespace bl {
 namespace {
@@ -26,11 +27,7 @@ namespace {
 void BM_GameFrameAtRenderScale(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = width * 9 / 16;
     const bool scaled = state.range(1) != 0;
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::ostringstream out;
-    ScenarioRunner(*engine, out).run(ScenarioScript::parse("newgame startup\n", "(bench)"));
+    auto engine = bench::scriptedGame();
     std::string why;
     auto window = SdlWindow::open(WindowOptions::offscreen(width, height), &why);
     if (!window) {
@@ -61,11 +58,7 @@ BENCHMARK(BM_GameFrameAtRenderScale)
 
 // range(0): the render scale in hundredths (the menu itself draws at 100).
 void BM_MenuFrame(benchmark::State& state) {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::ostringstream out;
-    ScenarioRunner(*engine, out).run(ScenarioScript::parse("newgame startup english \"Night Owl Net Cafe\"\nscene 0\n", "(bench)"));
+    auto engine = bench::scriptedGame("newgame startup english \"Night Owl Net Cafe\"\nscene 0\n");
     std::string why;
     auto window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &why);
     if (!window) {

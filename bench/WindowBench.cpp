@@ -22,6 +22,7 @@
 #include "platform/window/GlRenderer.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlWindow.h"
+#include "ScriptedGame.h"
 
 namespace bl {
 namespace {
@@ -30,11 +31,7 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 void BM_GameSceneFrameWith200Items(benchmark::State& state) {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::ostringstream out;
-    ScenarioRunner(*engine, out).run(ScenarioScript::parse("newgame startup\n", "(bench)"));
+    auto engine = bench::scriptedGame();
     Scene& scene = *engine->scene();
     // 200 items set down on the cafe's floor in a grid, as a busy cafe has them.
     TemplateLibrary& templates = engine->templates();
