@@ -18,6 +18,7 @@
 #include "platform/window/GlMesh.h"
 #include "platform/window/GlShader.h"
 #include "platform/window/GlTexture.h"
+#include "platform/window/ItemMerger.h"
 
 namespace bl {
 namespace {
@@ -123,6 +124,57 @@ void main() {
 }
 )";
 
+// Soft dark discs on whatever an item stands on: one quad per item, the darkness falling off
+// towards the rim.
+const char* blobVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aDisc; // xy: -1..1 across the disc, z: its darkness
+uniform mat4 uViewProjection;
+out vec3 vDisc;
+void main() {
+    vDisc = aDisc;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+const char* blobFragmentSource = R"(#version 330 core
+in vec3 vDisc;
+out vec4 fragColor;
+void main() {
+    float r2 = dot(vDisc.xy, vDisc.xy);
+    if (r2 >= 1.0) discard;
+    fragColor = vec4(0.0, 0.0, 0.0, vDisc.z * (1.0 - r2));
+}
+)";
+
+// The sky: one triangle over the screen at the far plane, shaded by the height of the view ray.
+const char* skyVertexSource = R"(#version 330 core
+uniform vec3 uRight;   // scaled by the half width of the view at unit depth
+uniform vec3 uUp;      // scaled by its half height
+uniform vec3 uForward;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vRay = uForward + p.x * uRight + p.y * uUp;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+const char* skyFragmentSource = R"(#version 330 core
+in vec3 vRay;
+uniform vec3 uSunDirection; // the way the sunlight travels
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vRay);
+    float up = d.y;
+    vec3 horizon = vec3(0.80, 0.85, 0.90);
+    vec3 zenith = vec3(0.26, 0.47, 0.80);
+    vec3 ground = vec3(0.52, 0.53, 0.55);
+    vec3 c = up >= 0.0 ? mix(horizon, zenith, pow(clamp(up, 0.0, 1.0), 0.6)) : mix(horizon, ground, clamp(-up * 6.0, 0.0, 1.0));
+    float sun = max(dot(d, -uSunDirection), 0.0);
+    c += vec3(1.0, 0.9, 0.7) * (0.25 * pow(sun, 8.0) + 0.6 * pow(sun, 400.0));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
 using Shape = DrawList::Shape;
 using Item = DrawList::Item;
 
@@ -162,6 +214,16 @@ GlMesh::Instance instanceOf(const Item& item) {
 
 struct GlRenderer::State {
     GlShader shader{vertexSource, fragmentSource};
+    GlShader blobShader{blobVertexSource, blobFragmentSource};
+    GlShader skyShader{skyVertexSource, skyFragmentSource};
+    ItemMerger merger;
+    bool culling = true;
+    bool shadows = true;
+    FrameStats stats;
+    std::vector<const Item*> loose;
+    std::vector<float> blobVertices;
+    unsigned blobVao = 0, blobBuffer = 0, skyVao = 0;
+    int blobViewProjection = -1, skyRight = -1, skyUp = -1, skyForward = -1, skySun = -1;
     std::string textureDirectory;
     std::map<MeshKey, std::unique_ptr<GlMesh>> meshes;
     std::map<const MeshCollider*, std::pair<std::size_t, std::size_t>> meshShapes; // sizes it was built with
@@ -241,11 +303,117 @@ struct GlRenderer::State {
     void drawGrouped(const std::vector<Item>& items) {
         order.clear();
         for (const Item& item : items) order.push_back(&item);
+        sortAndDraw();
+    }
+    void drawGrouped(const std::vector<const Item*>& items) {
+        order.assign(items.begin(), items.end());
+        sortAndDraw();
+    }
+    void sortAndDraw() {
         std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
             return std::forward_as_tuple(keyOf(*a), a->texture, a->mirrored, a->depth) <
                    std::forward_as_tuple(keyOf(*b), b->texture, b->mirrored, b->depth);
         });
         drawRuns(order);
+    }
+
+    // The merged items in view, one draw per item and picture.
+    void drawMerged(const Frustum& frustum) {
+        glUniform1i(u.textured, 0);
+        glFrontFace(GL_CCW);
+        for (ItemMerger::Group* group : merger.groups()) {
+            if (!group->merged) continue;
+            for (ItemMerger::Batch& batch : group->batches) {
+                if (culling && !frustum.intersectsBox(batch.boundsMin, batch.boundsMax)) {
+                    ++stats.culled;
+                    continue;
+                }
+                if (!batch.gpu) batch.gpu = std::make_unique<GlMesh>(batch.vertices, batch.indices);
+                glUniform1i(u.textured, batch.texture.empty() ? 0 : 1);
+                if (!batch.texture.empty()) texture(batch.texture).bind(0);
+                batch.gpu->drawPlaced();
+                ++stats.draws;
+                ++stats.mergedDrawn;
+            }
+        }
+    }
+
+    // A dark disc under every item and character on what it stands on, all in one draw.
+    void drawContactShadows(const DrawList& list, const Matrix4& viewProjection) {
+        blobVertices.clear();
+        for (const ItemMerger::Group* group : merger.groups()) {
+            if (!group->itemSized || group->root == list.viewerRoot) continue;
+            const Vec3 lo = group->boundsMin, hi = group->boundsMax;
+            if (hi.y - lo.y < 0.02f) continue; // flat things lie on the floor and cast nothing
+            const float rx = (hi.x - lo.x) * 0.5f * 1.45f + 0.06f, rz = (hi.z - lo.z) * 0.5f * 1.45f + 0.06f;
+            const float cx = (lo.x + hi.x) * 0.5f, cz = (lo.z + hi.z) * 0.5f, y = lo.y + 0.004f;
+            if (culling && !list.frustum.intersectsBox({cx - rx, y, cz - rz}, {cx + rx, y, cz + rz})) continue;
+            const float darkness = 0.55f;
+            const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            for (int k : {0, 2, 1, 0, 3, 2}) { // faces up: counter-clockwise seen from above
+                const float a = corners[k][0], b = corners[k][1];
+                blobVertices.insert(blobVertices.end(), {cx + a * rx, y, cz + b * rz, a, b, darkness});
+            }
+            ++stats.shadows;
+        }
+        if (blobVertices.empty()) return;
+        if (!blobVao) {
+            glGenVertexArrays(1, &blobVao);
+            glGenBuffers(1, &blobBuffer);
+            glBindVertexArray(blobVao);
+            glBindBuffer(GL_ARRAY_BUFFER, blobBuffer);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+        }
+        blobShader.use();
+        glUniformMatrix4fv(blobViewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glBindVertexArray(blobVao);
+        glBindBuffer(GL_ARRAY_BUFFER, blobBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobVertices.size() * sizeof(float)), blobVertices.data(),
+                     GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-2, -2);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blobVertices.size() / 6));
+        ++stats.draws;
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        shader.use();
+    }
+
+    void drawSky(const DrawList& list) {
+        if (!skyVao) glGenVertexArrays(1, &skyVao);
+        skyShader.use();
+        const float h = list.tanHalfFieldOfView, w = h * list.aspect;
+        const Vec3 right = list.cameraWorld.column(0).normalized() * w, up = list.cameraWorld.column(1).normalized() * h,
+                   forward = list.cameraWorld.column(2).normalized();
+        glUniform3f(skyRight, right.x, right.y, right.z);
+        glUniform3f(skyUp, up.x, up.y, up.z);
+        glUniform3f(skyForward, forward.x, forward.y, forward.z);
+        glUniform3f(skySun, list.sun.direction.x, list.sun.direction.y, list.sun.direction.z);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.draws;
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+        shader.use();
+    }
+
+    ~State() {
+        if (blobBuffer) glDeleteBuffers(1, &blobBuffer);
+        if (blobVao) glDeleteVertexArrays(1, &blobVao);
+        if (skyVao) glDeleteVertexArrays(1, &skyVao);
     }
 };
 
@@ -266,6 +434,11 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     u.textured = s.uniform("uTextured");
     u.texture = s.uniform("uTexture");
     u.time = s.uniform("uTime");
+    state_->blobViewProjection = state_->blobShader.uniform("uViewProjection");
+    state_->skyRight = state_->skyShader.uniform("uRight");
+    state_->skyUp = state_->skyShader.uniform("uUp");
+    state_->skyForward = state_->skyShader.uniform("uForward");
+    state_->skySun = state_->skyShader.uniform("uSunDirection");
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -275,8 +448,15 @@ void GlRenderer::setTextureDirectory(std::string directory) {
     state_->textures.clear();
 }
 
+void GlRenderer::setCulling(bool on) { state_->culling = on; }
+void GlRenderer::setMerging(bool on) { state_->merger.enabled = on; }
+void GlRenderer::setMergeDelay(int frames) { state_->merger.settleFrames = std::max(frames, 0); }
+void GlRenderer::setContactShadows(bool on) { state_->shadows = on; }
+const GlRenderer::FrameStats& GlRenderer::lastFrame() const { return state_->stats; }
+
 void GlRenderer::render(Scene& scene, int width, int height) {
     State& s = *state_;
+    s.stats = {};
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(clearColor[0], clearColor[1], clearColor[2], 1);
@@ -317,7 +497,17 @@ void GlRenderer::render(Scene& scene, int width, int height) {
     glDisable(GL_BLEND);
 
     glUniform1i(s.u.mode, 0);
-    s.drawGrouped(list.opaque);
+    s.merger.update(list.opaque, s.loose);
+    if (s.culling) {
+        const std::size_t before = s.loose.size();
+        std::erase_if(s.loose, [&](const Item* item) { return !list.frustum.intersectsBox(item->boundsMin, item->boundsMax); });
+        s.stats.culled += static_cast<int>(before - s.loose.size());
+    }
+    s.stats.looseDrawn = static_cast<int>(s.loose.size());
+    s.drawGrouped(s.loose);
+    s.drawMerged(list.frustum);
+    if (list.sky) s.drawSky(list);
+    if (s.shadows) s.drawContactShadows(list, viewProjection);
 
     // The shells' far sides show only around the edge of what they surround.
     glUniform1i(s.u.mode, 1);
