@@ -111,6 +111,11 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
         const Vec3 shapeCentre = item.mesh ? item.mesh->center() : r->offset;
         item.model = worldMatrix(r->transform()) * Matrix4::translation(shapeCentre) * Matrix4::scaling(size);
         item.normal = item.model.normalMatrix();
+        if (item.shape == Shape::Cylinder || item.shape == Shape::Sphere || item.shape == Shape::Capsule) {
+            float across = std::max(item.model.column(0).length(), item.model.column(2).length());
+            if (item.shape == Shape::Sphere) across = std::max(across, item.model.column(1).length());
+            item.segments = segmentsFor(across);
+        }
         item.mirrored = item.model.determinant3() < 0;
         if (item.mesh) {
             // The collider's own corners, placed; the mesh is drawn from them as they are.
@@ -159,6 +164,13 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
 
 void DrawList::sortBackToFront(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+int DrawList::segmentsFor(float across) {
+    if (across < 0.06f) return 8;
+    if (across < 0.25f) return 12;
+    if (across < 0.6f) return 16;
+    return 24;
 }
 
 void DrawList::unitBounds(const Matrix4& model, Vec3& min, Vec3& max) {

@@ -26,6 +26,7 @@ public:
     struct Item {
         Shape shape = Shape::Box;
         float capsuleRadius = 0;             // Capsule: of the unit-height mesh this item scales
+        int segments = 0;                    // round shapes: steps around, fewer the smaller it is
         const MeshCollider* mesh = nullptr;  // Mesh: the collider whose triangles are drawn
         Matrix4 model;                       // unit shape to world
         Matrix4 normal;                      // normals to world
@@ -62,6 +63,8 @@ public:
 
     // Farthest first; equal depths keep scene order.
     static void sortBackToFront(std::vector<Item>& items);
+    // Steps around a round shape this many metres across: small knobs and buttons need few.
+    static int segmentsFor(float across);
     // World box around a unit primitive (centred on the origin, 1 across) placed by `model`.
     static void unitBounds(const Matrix4& model, Vec3& min, Vec3& max);
     // The shell drawn behind an outlined item: its shape grown by `thickness` world units each side.

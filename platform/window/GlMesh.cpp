@@ -79,10 +79,6 @@ GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<std::uint3
 void GlMesh::drawPlaced() {
     if (indexCount_ == 0 || !placed_) return;
     glBindVertexArray(vao_);
-    // The placement attributes have no array here: their constant values are the identity.
-    const float identity[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(3 + c, identity[c]);
-    for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(7 + c, identity[c]);
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }

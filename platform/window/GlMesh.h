@@ -23,8 +23,8 @@ public:
     };
 
     // A vertex of a mesh already placed in the world (merged parts): the per-copy colours and flags
-    // ride on each vertex instead (locations 0 to 2 and 10 to 12), and the shaders' placement
-    // attributes are left to their constant values, which drawPlaced() sets to no change.
+    // ride on each vertex instead (locations 0 to 2 and 10 to 12); drawn by a shader that does
+    // not place it.
     struct Vertex {
         float position[3];
         float normal[3];

@@ -64,6 +64,32 @@ void main() {
 }
 )";
 
+// Merged meshes stand in the world already: their colours and flags come with each vertex.
+const char* placedVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iEmission;
+layout(location = 12) in vec4 iParams;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+flat out vec4 vParams;
+void main() {
+    vWorld = aPosition;
+    vNormal = aNormal;
+    vUv = aUv;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    vParams = iParams;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
 const char* fragmentSource = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -182,13 +208,14 @@ using Item = DrawList::Item;
 struct MeshKey {
     Shape shape;
     int capsule; // radius in 1/64 of the height
+    int segments;
     const MeshCollider* collider;
     auto operator<=>(const MeshKey&) const = default;
 };
 
 MeshKey keyOf(const Item& item) {
     return {item.shape, item.shape == Shape::Capsule ? static_cast<int>(std::lround(item.capsuleRadius * 64)) : 0,
-            item.shape == Shape::Mesh ? item.mesh : nullptr};
+            item.segments, item.shape == Shape::Mesh ? item.mesh : nullptr};
 }
 
 GlMesh::Instance instanceOf(const Item& item) {
@@ -214,6 +241,7 @@ GlMesh::Instance instanceOf(const Item& item) {
 
 struct GlRenderer::State {
     GlShader shader{vertexSource, fragmentSource};
+    GlShader placedShader{placedVertexSource, fragmentSource};
     GlShader blobShader{blobVertexSource, blobFragmentSource};
     GlShader skyShader{skyVertexSource, skyFragmentSource};
     ItemMerger merger;
@@ -231,10 +259,55 @@ struct GlRenderer::State {
     DrawList list;
     std::vector<GlMesh::Instance> instances;
     std::vector<const Item*> order;
-    struct {
+    struct Uniforms {
         int viewProjection, mode, outlineColor, sunDirection, sunColor, sky, ground, pointCount, pointPosition,
             pointColor, pointRange, textured, texture, time;
-    } u{};
+        void locate(const GlShader& s) {
+            viewProjection = s.uniform("uViewProjection");
+            mode = s.uniform("uMode");
+            outlineColor = s.uniform("uOutlineColor");
+            sunDirection = s.uniform("uSunDirection");
+            sunColor = s.uniform("uSunColor");
+            sky = s.uniform("uSkyAmbient");
+            ground = s.uniform("uGroundAmbient");
+            pointCount = s.uniform("uPointCount");
+            pointPosition = s.uniform("uPointPosition");
+            pointColor = s.uniform("uPointColor");
+            pointRange = s.uniform("uPointRange");
+            textured = s.uniform("uTextured");
+            texture = s.uniform("uTexture");
+            time = s.uniform("uTime");
+        }
+    };
+    Uniforms u{}, placedUniforms{};
+
+    // The frame's view and lights, the same in both world programs.
+    void setFrameUniforms(const Uniforms& w, const DrawList& list, const Matrix4& viewProjection, float time) {
+        glUniformMatrix4fv(w.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glUniform3f(w.sunDirection, list.sun.direction.x, list.sun.direction.y, list.sun.direction.z);
+        glUniform3f(w.sunColor, list.sun.color.r, list.sun.color.g, list.sun.color.b);
+        // Light from above is a little cooler and brighter than the light bounced off the floor, which
+        // keeps the sides and tops of things apart even where the sun does not reach.
+        glUniform3f(w.sky, 0.50f, 0.51f, 0.55f);
+        glUniform3f(w.ground, 0.30f, 0.28f, 0.27f);
+        std::vector<float> pos, col, range;
+        for (const auto& p : list.pointLights) {
+            pos.insert(pos.end(), {p.position.x, p.position.y, p.position.z});
+            col.insert(col.end(), {p.color.r, p.color.g, p.color.b});
+            range.push_back(std::max(p.range, 1e-3f));
+        }
+        const auto count = static_cast<GLsizei>(list.pointLights.size());
+        glUniform1i(w.pointCount, count);
+        if (count > 0) {
+            glUniform3fv(w.pointPosition, count, pos.data());
+            glUniform3fv(w.pointColor, count, col.data());
+            glUniform1fv(w.pointRange, count, range.data());
+        }
+        glUniform1i(w.texture, 0);
+        glUniform1f(w.time, time);
+        glUniform3fv(w.outlineColor, 1, outlineColor);
+        glUniform1i(w.mode, 0);
+    }
 
     GlMesh& mesh(const Item& item) {
         const MeshKey key = keyOf(item);
@@ -252,10 +325,11 @@ struct GlRenderer::State {
             switch (key.shape) {
             case Shape::Box: slot = std::make_unique<GlMesh>(PrimitiveMesh::box()); break;
             case Shape::Plane: slot = std::make_unique<GlMesh>(PrimitiveMesh::plane()); break;
-            case Shape::Cylinder: slot = std::make_unique<GlMesh>(PrimitiveMesh::cylinder()); break;
-            case Shape::Sphere: slot = std::make_unique<GlMesh>(PrimitiveMesh::sphere()); break;
+            case Shape::Cylinder: slot = std::make_unique<GlMesh>(PrimitiveMesh::cylinder(key.segments)); break;
+            case Shape::Sphere: slot = std::make_unique<GlMesh>(PrimitiveMesh::sphere(key.segments / 2, key.segments)); break;
             case Shape::Capsule:
-                slot = std::make_unique<GlMesh>(PrimitiveMesh::capsule(static_cast<float>(key.capsule) / 64, 1));
+                slot = std::make_unique<GlMesh>(
+                    PrimitiveMesh::capsule(static_cast<float>(key.capsule) / 64, 1, key.segments / 2, key.segments));
                 break;
             case Shape::Mesh:
                 slot = std::make_unique<GlMesh>(
@@ -317,25 +391,33 @@ struct GlRenderer::State {
         drawRuns(order);
     }
 
-    // The merged items in view, one draw per item and picture.
-    void drawMerged(const Frustum& frustum) {
-        glUniform1i(u.textured, 0);
-        glFrontFace(GL_CCW);
-        for (ItemMerger::Group* group : merger.groups()) {
-            if (!group->merged) continue;
-            for (ItemMerger::Batch& batch : group->batches) {
-                if (culling && !frustum.intersectsBox(batch.boundsMin, batch.boundsMax)) {
-                    ++stats.culled;
-                    continue;
-                }
-                if (!batch.gpu) batch.gpu = std::make_unique<GlMesh>(batch.vertices, batch.indices);
-                glUniform1i(u.textured, batch.texture.empty() ? 0 : 1);
-                if (!batch.texture.empty()) texture(batch.texture).bind(0);
-                batch.gpu->drawPlaced();
-                ++stats.draws;
-                ++stats.mergedDrawn;
+    // The merged meshes in view, nearest first so that the depth test spares the shading of
+    // what they hide.
+    std::vector<std::pair<float, ItemMerger::Chunk*>> mergedOrder;
+    void drawMerged(const DrawList& list) {
+        mergedOrder.clear();
+        for (ItemMerger::Chunk* chunk : merger.chunks()) {
+            if (culling && !list.frustum.intersectsBox(chunk->boundsMin, chunk->boundsMax)) {
+                ++stats.culled;
+                continue;
             }
+            const Vec3 centre = (chunk->boundsMin + chunk->boundsMax) * 0.5f;
+            mergedOrder.push_back({list.view.transformPoint(centre).z, chunk});
         }
+        std::stable_sort(mergedOrder.begin(), mergedOrder.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (mergedOrder.empty()) return;
+        placedShader.use();
+        glFrontFace(GL_CCW);
+        for (auto& [depth, chunk] : mergedOrder) {
+            if (!chunk->gpu) chunk->gpu = std::make_unique<GlMesh>(chunk->vertices, chunk->indices);
+            glUniform1i(placedUniforms.textured, chunk->texture.empty() ? 0 : 1);
+            if (!chunk->texture.empty()) texture(chunk->texture).bind(0);
+            chunk->gpu->drawPlaced();
+            ++stats.draws;
+            ++stats.mergedDrawn;
+        }
+        shader.use();
     }
 
     // A dark disc under every item and character on what it stands on, all in one draw.
@@ -418,22 +500,8 @@ struct GlRenderer::State {
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
-    const GlShader& s = state_->shader;
-    auto& u = state_->u;
-    u.viewProjection = s.uniform("uViewProjection");
-    u.mode = s.uniform("uMode");
-    u.outlineColor = s.uniform("uOutlineColor");
-    u.sunDirection = s.uniform("uSunDirection");
-    u.sunColor = s.uniform("uSunColor");
-    u.sky = s.uniform("uSkyAmbient");
-    u.ground = s.uniform("uGroundAmbient");
-    u.pointCount = s.uniform("uPointCount");
-    u.pointPosition = s.uniform("uPointPosition");
-    u.pointColor = s.uniform("uPointColor");
-    u.pointRange = s.uniform("uPointRange");
-    u.textured = s.uniform("uTextured");
-    u.texture = s.uniform("uTexture");
-    u.time = s.uniform("uTime");
+    state_->u.locate(state_->shader);
+    state_->placedUniforms.locate(state_->placedShader);
     state_->blobViewProjection = state_->blobShader.uniform("uViewProjection");
     state_->skyRight = state_->skyShader.uniform("uRight");
     state_->skyUp = state_->skyShader.uniform("uUp");
@@ -464,31 +532,12 @@ void GlRenderer::render(Scene& scene, int width, int height) {
     if (!s.list.collect(scene, width, height)) return;
     const DrawList& list = s.list;
 
-    s.shader.use();
     const Matrix4 viewProjection = list.projection * list.view;
-    glUniformMatrix4fv(s.u.viewProjection, 1, GL_FALSE, viewProjection.m.data());
-    glUniform3f(s.u.sunDirection, list.sun.direction.x, list.sun.direction.y, list.sun.direction.z);
-    glUniform3f(s.u.sunColor, list.sun.color.r, list.sun.color.g, list.sun.color.b);
-    // Light from above is a little cooler and brighter than the light bounced off the floor, which
-    // keeps the sides and tops of things apart even where the sun does not reach.
-    glUniform3f(s.u.sky, 0.50f, 0.51f, 0.55f);
-    glUniform3f(s.u.ground, 0.30f, 0.28f, 0.27f);
-    std::vector<float> pos, col, range;
-    for (const auto& p : list.pointLights) {
-        pos.insert(pos.end(), {p.position.x, p.position.y, p.position.z});
-        col.insert(col.end(), {p.color.r, p.color.g, p.color.b});
-        range.push_back(std::max(p.range, 1e-3f));
-    }
-    const auto count = static_cast<GLsizei>(list.pointLights.size());
-    glUniform1i(s.u.pointCount, count);
-    if (count > 0) {
-        glUniform3fv(s.u.pointPosition, count, pos.data());
-        glUniform3fv(s.u.pointColor, count, col.data());
-        glUniform1fv(s.u.pointRange, count, range.data());
-    }
-    glUniform1i(s.u.texture, 0);
-    glUniform1f(s.u.time, static_cast<float>(std::fmod(scene.engine().time().unscaledTime, 3600.0)));
-    glUniform3fv(s.u.outlineColor, 1, outlineColor);
+    const auto time = static_cast<float>(std::fmod(scene.engine().time().unscaledTime, 3600.0));
+    s.placedShader.use();
+    s.setFrameUniforms(s.placedUniforms, list, viewProjection, time);
+    s.shader.use();
+    s.setFrameUniforms(s.u, list, viewProjection, time);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -496,7 +545,6 @@ void GlRenderer::render(Scene& scene, int width, int height) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    glUniform1i(s.u.mode, 0);
     s.merger.update(list.opaque, s.loose);
     if (s.culling) {
         const std::size_t before = s.loose.size();
@@ -504,8 +552,9 @@ void GlRenderer::render(Scene& scene, int width, int height) {
         s.stats.culled += static_cast<int>(before - s.loose.size());
     }
     s.stats.looseDrawn = static_cast<int>(s.loose.size());
+    // Items before the building's large loose surfaces, which they mostly stand in front of.
+    s.drawMerged(list);
     s.drawGrouped(s.loose);
-    s.drawMerged(list.frustum);
     if (list.sky) s.drawSky(list);
     if (s.shadows) s.drawContactShadows(list, viewProjection);
 

@@ -19,21 +19,22 @@ void grow(Vec3& min, Vec3& max, Vec3 lo, Vec3 hi) {
 } // namespace
 
 bool ItemMerger::samePart(const Item& a, const Item& b) {
-    return a.source == b.source && a.shape == b.shape && a.capsuleRadius == b.capsuleRadius && a.model.m == b.model.m &&
+    return a.source == b.source && a.shape == b.shape && a.capsuleRadius == b.capsuleRadius && a.segments == b.segments && a.model.m == b.model.m &&
            a.color == b.color && a.emission == b.emission && a.tiling == b.tiling && a.unlit == b.unlit &&
            a.texture == b.texture;
 }
 
 const PrimitiveMesh& ItemMerger::shapeOf(const Item& item) {
     const int capsule = item.shape == Shape::Capsule ? static_cast<int>(std::lround(item.capsuleRadius * 64)) : 0;
-    auto [it, fresh] = shapes_.try_emplace({static_cast<int>(item.shape), capsule, nullptr});
+    const int n = item.segments;
+    auto [it, fresh] = shapes_.try_emplace({static_cast<int>(item.shape), capsule, n});
     if (fresh) {
         switch (item.shape) {
         case Shape::Box: it->second = PrimitiveMesh::box(); break;
         case Shape::Plane: it->second = PrimitiveMesh::plane(); break;
-        case Shape::Cylinder: it->second = PrimitiveMesh::cylinder(); break;
-        case Shape::Sphere: it->second = PrimitiveMesh::sphere(); break;
-        case Shape::Capsule: it->second = PrimitiveMesh::capsule(static_cast<float>(capsule) / 64, 1); break;
+        case Shape::Cylinder: it->second = PrimitiveMesh::cylinder(n); break;
+        case Shape::Sphere: it->second = PrimitiveMesh::sphere(n / 2, n); break;
+        case Shape::Capsule: it->second = PrimitiveMesh::capsule(static_cast<float>(capsule) / 64, 1, n / 2, n); break;
         case Shape::Mesh: break; // never merged
         }
     }
@@ -77,6 +78,7 @@ void ItemMerger::bake(const Item& item, const PrimitiveMesh& shape, Batch& into)
 
 void ItemMerger::rebuild(Group& group) {
     group.batches.clear();
+    group.bake = ++bakes_;
     for (const Item& part : group.baked) {
         if (!mergeable(part)) continue;
         auto batch = std::find_if(group.batches.begin(), group.batches.end(),
@@ -148,6 +150,52 @@ void ItemMerger::update(const std::vector<Item>& opaque, std::vector<const Item*
         return !keep;
     });
     std::erase_if(parts_, [](auto& entry) { return entry.second.empty(); });
+    gatherChunks();
+}
+
+void ItemMerger::gatherChunks() {
+    for (auto& [key, p] : pending_) {
+        p.batches.clear();
+        p.bakes.clear();
+    }
+    for (const Group* group : current_) {
+        if (!group->merged) continue;
+        const Vec3 centre = (group->boundsMin + group->boundsMax) * 0.5f;
+        const int cx = static_cast<int>(std::floor(centre.x / cellSize)), cz = static_cast<int>(std::floor(centre.z / cellSize));
+        for (const Batch& batch : group->batches) {
+            Pending& p = pending_[{batch.texture, cx, cz}];
+            p.batches.push_back(&batch);
+            p.bakes.push_back(group->bake);
+        }
+    }
+    chunkList_.clear();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const Pending& p = it->second;
+        if (p.batches.empty()) {
+            chunks_.erase(it->first);
+            it = pending_.erase(it);
+            continue;
+        }
+        Chunk& chunk = chunks_[it->first];
+        if (chunk.bakes != p.bakes) {
+            // An item of this patch came or went: lay its meshes end to end again.
+            chunk.texture = std::get<0>(it->first);
+            chunk.bakes = p.bakes;
+            chunk.vertices.clear();
+            chunk.indices.clear();
+            chunk.gpu.reset();
+            chunk.boundsMin = p.batches.front()->boundsMin;
+            chunk.boundsMax = p.batches.front()->boundsMax;
+            for (const Batch* b : p.batches) {
+                const auto base = static_cast<std::uint32_t>(chunk.vertices.size());
+                chunk.vertices.insert(chunk.vertices.end(), b->vertices.begin(), b->vertices.end());
+                for (std::uint32_t i : b->indices) chunk.indices.push_back(base + i);
+                grow(chunk.boundsMin, chunk.boundsMax, b->boundsMin, b->boundsMax);
+            }
+        }
+        chunkList_.push_back(&chunk);
+        ++it;
+    }
 }
 
 } // namespace bl

@@ -14,8 +14,11 @@ namespace bl {
 
 class Transform;
 
-// Merges the parts of each item (the opaque shapes under one hierarchy root) into one world-space
-// mesh per picture, so that a placed item is one draw instead of one per part.
+// Merges the parts of each item (the opaque shapes under one hierarchy root) into world-space
+// meshes, and the merged items standing near each other into one mesh per picture and patch of
+// floor (`cellSize` metres square), so that a room of placed items is a few dozen draws instead of
+// one per part: on a software renderer each draw has a fixed cost that dwarfs its few triangles.
+// Patches are what is culled; one is rebuilt when an item in it is merged or leaves the merge.
 //
 // When to rebuild: every frame the parts of each root are compared with what was baked (which
 // renderers, where, what material). Any difference makes the root restless: its parts are drawn one
@@ -31,7 +34,15 @@ public:
         std::vector<GlMesh::Vertex> vertices;
         std::vector<std::uint32_t> indices;
         Vec3 boundsMin, boundsMax;
-        std::unique_ptr<GlMesh> gpu; // uploaded by the renderer on first draw
+    };
+    // The merged items of one patch of floor that show one picture, as one mesh.
+    struct Chunk {
+        std::string texture;
+        std::vector<GlMesh::Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Vec3 boundsMin, boundsMax;
+        std::vector<std::uint64_t> bakes; // which bakes of which items it holds
+        std::unique_ptr<GlMesh> gpu;      // uploaded by the renderer on first draw
     };
     struct Group {
         const Transform* root = nullptr;
@@ -40,11 +51,13 @@ public:
         bool itemSized = false;    // no larger across than 2 * maxRadius
         bool seen = false;
         int stillFrames = 0;
+        std::uint64_t bake = 0;    // tells this group's batches from every earlier bake
         std::vector<Batch> batches;
         std::vector<DrawList::Item> baked; // the parts as they were when compared last
     };
 
     int settleFrames = 30;
+    float cellSize = 4.0f;
     float maxRadius = 3.0f;
     bool enabled = true;
 
@@ -54,6 +67,8 @@ public:
 
     // Every root drawn this frame, merged or not (for the contact shadows).
     const std::vector<Group*>& groups() const { return current_; }
+    // The merged meshes to draw this frame.
+    std::vector<Chunk*>& chunks() { return chunkList_; }
 
     // A part's triangles in world space with its colours, as the shaders draw it unmerged.
     static void bake(const DrawList::Item& item, const PrimitiveMesh& shape, Batch& into);
@@ -63,11 +78,20 @@ public:
 private:
     static bool samePart(const DrawList::Item& a, const DrawList::Item& b);
     void rebuild(Group& group);
+    void gatherChunks();
 
     std::unordered_map<const Transform*, std::unique_ptr<Group>> groups_;
     std::vector<Group*> current_;
     std::unordered_map<const Transform*, std::vector<const DrawList::Item*>> parts_;
-    std::map<std::tuple<int, int, const void*>, PrimitiveMesh> shapes_;
+    std::map<std::tuple<int, int, int>, PrimitiveMesh> shapes_;
+    struct Pending {
+        std::vector<const Batch*> batches;
+        std::vector<std::uint64_t> bakes;
+    };
+    std::map<std::tuple<std::string, int, int>, Chunk> chunks_;
+    std::map<std::tuple<std::string, int, int>, Pending> pending_;
+    std::vector<Chunk*> chunkList_;
+    std::uint64_t bakes_ = 0;
 };
 
 } // namespace bl
