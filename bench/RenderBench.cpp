@@ -66,9 +66,10 @@ struct FurnishedCafe {
         renderer->setTextureDirectory((std::filesystem::path(BL_ASSET_DIR) / "textures").string());
     }
 
-    // Bits of `way`: 1 culling, 2 merging, 4 contact shadows, 8 the sky.
+    // Bits of `way`: 1 culling (outside the view and behind walls), 2 merging, 4 contact shadows, 8 the sky.
     void setWay(int way) {
         renderer->setCulling(way & 1);
+        renderer->setOcclusion(way & 1);
         renderer->setMerging(way & 2);
         renderer->setContactShadows(way & 4);
         if (Camera* camera = Camera::current(*engine->scene())) camera->sky = way & 8;
@@ -100,6 +101,8 @@ void BM_DrawGameScene(benchmark::State& state) {
     state.counters["loose"] = last.looseDrawn;
     state.counters["merged"] = last.mergedDrawn;
     state.counters["culled"] = last.culled;
+    state.counters["occluded"] = last.occluded;
+    state.counters["triangles"] = last.triangles;
     state.counters["shadows"] = last.shadows;
     state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -19,6 +19,7 @@
 #include "platform/window/GlShader.h"
 #include "platform/window/GlTexture.h"
 #include "platform/window/ItemMerger.h"
+#include "platform/window/Occluders.h"
 
 namespace bl {
 namespace {
@@ -245,7 +246,9 @@ struct GlRenderer::State {
     GlShader blobShader{blobVertexSource, blobFragmentSource};
     GlShader skyShader{skyVertexSource, skyFragmentSource};
     ItemMerger merger;
+    Occluders occluders;
     bool culling = true;
+    bool occlusion = true;
     bool shadows = true;
     FrameStats stats;
     std::vector<const Item*> loose;
@@ -367,7 +370,9 @@ struct GlRenderer::State {
             glUniform1i(u.textured, first.texture.empty() ? 0 : 1);
             if (!first.texture.empty()) texture(first.texture).bind(0);
             glFrontFace(first.mirrored ? GL_CW : GL_CCW);
-            mesh(first).draw(instances.data(), instances.size());
+            GlMesh& m = mesh(first);
+            m.draw(instances.data(), instances.size());
+            stats.triangles += m.indexCount() / 3 * static_cast<int>(instances.size());
             i = j;
         }
     }
@@ -401,6 +406,10 @@ struct GlRenderer::State {
                 ++stats.culled;
                 continue;
             }
+            if (occlusion && occluders.hides(chunk->boundsMin, chunk->boundsMax)) {
+                ++stats.occluded;
+                continue;
+            }
             const Vec3 centre = (chunk->boundsMin + chunk->boundsMax) * 0.5f;
             mergedOrder.push_back({list.view.transformPoint(centre).z, chunk});
         }
@@ -414,6 +423,7 @@ struct GlRenderer::State {
             glUniform1i(placedUniforms.textured, chunk->texture.empty() ? 0 : 1);
             if (!chunk->texture.empty()) texture(chunk->texture).bind(0);
             chunk->gpu->drawPlaced();
+            stats.triangles += static_cast<int>(chunk->indices.size() / 3);
             ++stats.draws;
             ++stats.mergedDrawn;
         }
@@ -517,6 +527,7 @@ void GlRenderer::setTextureDirectory(std::string directory) {
 }
 
 void GlRenderer::setCulling(bool on) { state_->culling = on; }
+void GlRenderer::setOcclusion(bool on) { state_->occlusion = on; }
 void GlRenderer::setMerging(bool on) { state_->merger.enabled = on; }
 void GlRenderer::setMergeDelay(int frames) { state_->merger.settleFrames = std::max(frames, 0); }
 void GlRenderer::setContactShadows(bool on) { state_->shadows = on; }
@@ -550,6 +561,12 @@ void GlRenderer::render(Scene& scene, int width, int height) {
         const std::size_t before = s.loose.size();
         std::erase_if(s.loose, [&](const Item* item) { return !list.frustum.intersectsBox(item->boundsMin, item->boundsMax); });
         s.stats.culled += static_cast<int>(before - s.loose.size());
+    }
+    if (s.occlusion) {
+        s.occluders.gather(list.opaque, list.cameraPosition);
+        const std::size_t before = s.loose.size();
+        std::erase_if(s.loose, [&](const Item* item) { return s.occluders.hides(item->boundsMin, item->boundsMax, item); });
+        s.stats.occluded += static_cast<int>(before - s.loose.size());
     }
     s.stats.looseDrawn = static_cast<int>(s.loose.size());
     // Items before the building's large loose surfaces, which they mostly stand in front of.

@@ -27,6 +27,8 @@ public:
 
     // Shapes wholly outside the view are not sent (on by default).
     void setCulling(bool on);
+    // Shapes wholly hidden behind one large solid panel (a wall, a floor) are not sent (on by default).
+    void setOcclusion(bool on);
     // The parts of each item that has stood still a while go out as one merged mesh (on by default).
     void setMerging(bool on);
     // Frames an item must stand unchanged before it is merged (30 by default; 0 merges at once).
@@ -39,8 +41,10 @@ public:
         int looseDrawn = 0;  // shapes drawn one by one (instanced by kind)
         int mergedDrawn = 0; // merged meshes drawn
         int culled = 0;      // shapes and merged meshes left out as outside the view
+        int occluded = 0;    // shapes and merged meshes left out as hidden behind a wall
         int shadows = 0;     // contact shadows drawn
         int draws = 0;       // draws of merged meshes, shadows and sky
+        int triangles = 0;   // of the shapes and merged meshes sent
     };
     const FrameStats& lastFrame() const;
 

@@ -205,6 +205,32 @@ TEST_F(RenderPasses, CullingLeavesOutWhatIsOutOfViewAndChangesNoPixel) {
     EXPECT_EQ(differing(all, pixels, 0), 0);
 }
 
+TEST_F(RenderPasses, WhatStandsWhollyBehindAWallIsLeftOutAndWhatPeepsPastItIsDrawn) {
+    renderer->setContactShadows(false);
+    renderer->setMerging(false);
+    Color grey{0.6f, 0.6f, 0.6f, 1};
+    shape(object("Wall", {0, 0, 5}), "box", {4, 3, 0.2f}, {0.8f, 0.8f, 0.7f, 1});
+    shape(object("Hidden", {0, 0, 7}), "box", {1, 1, 1}, grey);
+    shape(object("HiddenRound", {0.8f, 0.5f, 9}), "sphere", {1, 1, 1}, grey);
+    shape(object("PeepingOut", {2.3f, 0, 7}), "box", {1, 1, 1}, {0.9f, 0.2f, 0.2f, 1}); // sticks out past the wall's end
+    shape(object("InFront", {0, 0, 3}), "box", {0.5f, 0.5f, 0.5f}, grey);
+    renderer->setOcclusion(false);
+    draw();
+    const auto all = pixels;
+    EXPECT_EQ(renderer->lastFrame().occluded, 0);
+    renderer->setOcclusion(true);
+    draw();
+    EXPECT_EQ(renderer->lastFrame().occluded, 2) << "the two wholly behind the wall";
+    EXPECT_EQ(renderer->lastFrame().looseDrawn, 3) << "the wall, the one peeping out and the one in front";
+    EXPECT_EQ(differing(all, pixels, 0), 0);
+
+    // Merged items are hidden the same way.
+    renderer->setMerging(true);
+    draw();
+    EXPECT_GE(renderer->lastFrame().occluded, 1);
+    EXPECT_EQ(differing(all, pixels, 3), 0);
+}
+
 TEST_F(RenderPasses, TheFloorUnderAPlacedItemIsDarkerThanBesideIt) {
     // A wide floor (too large to be an item: it casts nothing) and a box standing on it.
     shape(object("Floor", {0, 0, 0}), "plane", {20, 1, 20}, {0.8f, 0.8f, 0.8f, 1});
