@@ -206,6 +206,15 @@ Shade slabs(Rgb slab, Rgb joint, int n, std::uint32_t seed) {
     };
 }
 
+// Moulded dark plastic with a matte stipple: dark colours need a stronger grain to read at all.
+Shade matte(Rgb color, float strength, std::uint32_t seed) {
+    return [=](float u, float v) {
+        const float stipple = Pattern::noise(u, v, 64, 64, seed) - 0.5f;
+        const float cloud = Pattern::fbm(u, v, 4, 2, seed + 1) - 0.5f;
+        return Image::scale(color, 1 + strength * stipple + 0.3f * strength * cloud);
+    };
+}
+
 // Leather: a dark hide with a net of fine creases and a soft sheen.
 Shade leather(Rgb hide, std::uint32_t seed) {
     return [=](float u, float v) {
@@ -235,7 +244,7 @@ std::vector<TextureBook::Recipe> TextureBook::recipes() {
         {"concrete", 128, concrete(rgb(0x9a9894), 37)},
         {"leather", 64, leather(rgb(0x3a2a22), 38)},
         {"woodDark", 128, planks(rgb(0x4e3422), 4, false, 0.0f, 39)},
-        {"plasticDark", 64, plastic(rgb(0x2c2e32), 40)},
+        {"plasticDark", 64, matte(rgb(0x34363c), 0.4f, 40)},
         // Walls the decoration window sells.
         {"BrickWhite", 64, brickwork(rgb(0xe8e6e0), rgb(0xc8c4bc), 8, 4, 0.08f, 11)},
         {"BrickWall", 64, brickwork(rgb(0xa0523a), rgb(0x9e968a), 8, 4, 0.35f, 12)},
