@@ -58,7 +58,7 @@ public:
     };
 
     int settleFrames = 30;
-    float cellSize = 4.0f;
+    float cellSize = 2.0f;
     float maxRadius = 3.0f;
     bool enabled = true;
 
