@@ -1,6 +1,10 @@
-// Drawing the game scene's world at 1280x720 with 200 placed items (40 tables, each with a case, a
-// screen, a keyboard and a chair), through the player's camera: the renderer's frame, finished
-// (glFinish), on whatever OpenGL the display gives (Mesa's llvmpipe under Xvfb).
+// Drawing the game scene's world at 1280x720 with 0, 200 or 1000 placed items (tables, each with a
+// case, a screen, a keyboard and a chair, in rows of eight from the back of the room; past 200 the
+// rows run on beyond the front wall), through the player's camera, with the shipped textures: the
+// renderer's frame, finished (glFinish), on whatever OpenGL the display gives (Mesa's llvmpipe
+// under Xvfb). The second argument is the renderer's way: 0 every shape sent one by one as before
+// (no culling, no merging, no shadows, no sky), 15 culled, merged, with contact shadows and the sky
+// (other bit sets measure one saving at a time: see setWay).
 //
 // With BL_RENDER_SHOTS=DIR set it also writes pictures of the scene from a few standpoints to DIR,
 // to look at how the world reads.
@@ -59,6 +63,16 @@ struct FurnishedCafe {
         }
         for (int f = 0; f < 30; ++f) engine->step(kFrame);
         renderer = std::make_unique<GlRenderer>();
+        renderer->setTextureDirectory((std::filesystem::path(BL_ASSET_DIR) / "textures").string());
+    }
+
+    // Bits of `way`: 1 culling (outside the view and behind walls), 2 merging, 4 contact shadows, 8 the sky.
+    void setWay(int way) {
+        renderer->setCulling(way & 1);
+        renderer->setOcclusion(way & 1);
+        renderer->setMerging(way & 2);
+        renderer->setContactShadows(way & 4);
+        if (Camera* camera = Camera::current(*engine->scene())) camera->sky = way & 8;
     }
 
     void draw() {
@@ -72,15 +86,32 @@ void BM_DrawGameScene(benchmark::State& state) {
         state.SkipWithError(("no OpenGL window: " + cafe.error).c_str());
         return;
     }
+    cafe.setWay(static_cast<int>(state.range(1)));
     std::size_t renderers = 0;
     for (auto* r : cafe.engine->scene()->findComponents<MeshRenderer>()) renderers += r != nullptr;
+    // Long enough for still items to be merged.
+    for (int f = 0; f < 40; ++f) cafe.draw();
+    glFinish();
     for (auto _ : state) {
         cafe.draw();
         glFinish(); // the frame is done, as it is before a swap shows it
     }
+    const auto& last = cafe.renderer->lastFrame();
     state.counters["renderers"] = static_cast<double>(renderers);
+    state.counters["loose"] = last.looseDrawn;
+    state.counters["merged"] = last.mergedDrawn;
+    state.counters["culled"] = last.culled;
+    state.counters["occluded"] = last.occluded;
+    state.counters["triangles"] = last.triangles;
+    state.counters["shadows"] = last.shadows;
+    state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_DrawGameScene)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawGameScene)
+    ->ArgsProduct({{0, 200, 1000}, {0, 3, 15}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The share of that frame spent on the processor gathering what to draw (no OpenGL calls).
 void BM_GatherGameScene(benchmark::State& state) {
@@ -101,6 +132,7 @@ void writeShots() {
     if (!dir) return;
     FurnishedCafe cafe(200);
     if (!cafe.window) return;
+    cafe.setWay(15);
     Camera* camera = Camera::current(*cafe.engine->scene());
     if (!camera) return;
     struct Shot {
@@ -129,7 +161,7 @@ void writeShots() {
             camera->transform().setPosition(s.at);
             camera->transform().setEulerAngles(s.euler);
         }
-        cafe.draw();
+        for (int f = 0; f < 32; ++f) cafe.draw(); // still items merge after half a second
         const auto file = std::filesystem::path(dir) / (std::string(s.name) + ".png");
         PngFile::write(file, cafe.window->width(), cafe.window->height(), cafe.window->readPixels());
     }

@@ -17,6 +17,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("nearClip", &Camera::nearClip);
     t.field("farClip", &Camera::farClip);
     t.field("depth", &Camera::depth);
+    t.field("sky", &Camera::sky);
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const {

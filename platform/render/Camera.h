@@ -15,6 +15,9 @@ public:
     float nearClip = 0.05f;
     float farClip = 500;
     int depth = 0;
+    // Where nothing is drawn, a sky shading from the horizon's haze to a deeper blue overhead,
+    // instead of the plain clear colour.
+    bool sky = false;
 
     // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;

@@ -22,6 +22,7 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
                      [](MeshRenderer& r, bool on) { r.material.emission = on; });
     t.property<std::string>("shader", [](const MeshRenderer& r) { return r.material.shader; },
                             [](MeshRenderer& r, std::string s) { r.material.shader = std::move(s); });
+    t.field("sharedMaterial", &MeshRenderer::sharedMaterial);
     t.field("outline", &MeshRenderer::outline);
     t.field("castShadows", &MeshRenderer::castShadows);
 }

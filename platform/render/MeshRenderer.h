@@ -16,6 +16,9 @@ public:
     Vec3 size{1, 1, 1};   // of the primitive, before the object's scale
     Vec3 offset{};        // centre of the primitive in the object's space
     Material material;
+    // The name of a SharedMaterial to draw with instead of `material`; empty for its own. An
+    // unknown name falls back to its own material.
+    std::string sharedMaterial;
     bool outline = false; // the highlight on the object the player looks at
     bool castShadows = true;
 };

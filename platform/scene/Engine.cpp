@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMaterial.h"
 #include "platform/ui/TextCatalog.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
@@ -29,6 +30,7 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>(std::move(config.audio), time_, log_)) {
     registry_.add<MeshRenderer>();
+    registry_.add<SharedMaterial>();
     registry_.add<Light>();
     registry_.add<Camera>();
     registry_.add<AudioSource>();

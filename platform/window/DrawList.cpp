@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/Light.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +21,12 @@ Matrix4 worldMatrix(const Transform& t) {
     const Quat q = t.rotation();
     const Vec3 s = t.lossyScale();
     return Matrix4::fromAxes(q * Vec3{s.x, 0, 0}, q * Vec3{0, s.y, 0}, q * Vec3{0, 0, s.z}, t.position());
+}
+
+const Transform* rootOf(const Transform& t) {
+    const Transform* r = &t;
+    while (r->parent()) r = r->parent();
+    return r;
 }
 
 Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
@@ -47,6 +54,12 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
     view = cameraWorld.affineInverse();
     projection = Matrix4::perspective(camera->fieldOfView, camera->aspect, camera->nearClip, camera->farClip);
     cameraPosition = camera->transform().position();
+    frustum = Frustum(projection * view);
+    viewerRoot = rootOf(camera->transform());
+    sky = camera->sky;
+    this->cameraWorld = cameraWorld;
+    tanHalfFieldOfView = std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    aspect = camera->aspect;
     pixelSize = 2 * std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f) / static_cast<float>(height);
 
     bool haveSun = false;
@@ -65,6 +78,9 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
     });
     if (pointLights.size() > maxPointLights) pointLights.resize(maxPointLights);
 
+    // Built only when some renderer names a shared material: most scenes name none.
+    MaterialLibrary library;
+    bool libraryBuilt = false;
     int order = 0;
     for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
         Item item;
@@ -95,8 +111,31 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
         const Vec3 shapeCentre = item.mesh ? item.mesh->center() : r->offset;
         item.model = worldMatrix(r->transform()) * Matrix4::translation(shapeCentre) * Matrix4::scaling(size);
         item.normal = item.model.normalMatrix();
+        if (item.shape == Shape::Cylinder || item.shape == Shape::Sphere || item.shape == Shape::Capsule) {
+            float across = std::max(item.model.column(0).length(), item.model.column(2).length());
+            if (item.shape == Shape::Sphere) across = std::max(across, item.model.column(1).length());
+            item.segments = segmentsFor(across);
+        }
         item.mirrored = item.model.determinant3() < 0;
-        const Material& m = r->material;
+        if (item.mesh) {
+            // The collider's own corners, placed; the mesh is drawn from them as they are.
+            const auto& points = item.mesh->vertices();
+            item.boundsMin = item.boundsMax = item.model.transformPoint(points.front());
+            for (const Vec3& p : points) {
+                const Vec3 w = item.model.transformPoint(p);
+                item.boundsMin = {std::min(item.boundsMin.x, w.x), std::min(item.boundsMin.y, w.y), std::min(item.boundsMin.z, w.z)};
+                item.boundsMax = {std::max(item.boundsMax.x, w.x), std::max(item.boundsMax.y, w.y), std::max(item.boundsMax.z, w.z)};
+            }
+        } else {
+            unitBounds(item.model, item.boundsMin, item.boundsMax);
+        }
+        item.root = rootOf(r->transform());
+        item.source = r;
+        if (!r->sharedMaterial.empty() && !libraryBuilt) {
+            library = MaterialLibrary(scene);
+            libraryBuilt = true;
+        }
+        const Material& m = library.resolve(r->sharedMaterial, r->material);
         item.color = m.color;
         if (m.emission) item.emission = {m.emissionColor.r, m.emissionColor.g, m.emissionColor.b, 1};
         item.texture = m.texture;
@@ -125,6 +164,25 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
 
 void DrawList::sortBackToFront(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+int DrawList::segmentsFor(float across) {
+    if (across < 0.06f) return 8;
+    if (across < 0.25f) return 12;
+    if (across < 0.6f) return 16;
+    return 24;
+}
+
+void DrawList::unitBounds(const Matrix4& model, Vec3& min, Vec3& max) {
+    // Half the box's extent along each world axis: its three placed half axes, laid end to end.
+    const Vec3 c = model.column(3);
+    Vec3 half;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 a = model.column(axis);
+        half = half + Vec3{std::abs(a.x), std::abs(a.y), std::abs(a.z)} * 0.5f;
+    }
+    min = c - half;
+    max = c + half;
 }
 
 Matrix4 DrawList::grown(const Matrix4& model, float thickness) {

@@ -4,12 +4,15 @@
 
 #include "platform/scene/Color.h"
 #include "platform/scene/Vec3.h"
+#include "platform/window/Frustum.h"
 #include "platform/window/Matrix4.h"
 
 namespace bl {
 
 class Camera;
 class MeshCollider;
+class MeshRenderer;
+class Transform;
 class Scene;
 
 // What one frame draws, gathered from a scene without touching OpenGL: the view, the lights and
@@ -23,6 +26,7 @@ public:
     struct Item {
         Shape shape = Shape::Box;
         float capsuleRadius = 0;             // Capsule: of the unit-height mesh this item scales
+        int segments = 0;                    // round shapes: steps around, fewer the smaller it is
         const MeshCollider* mesh = nullptr;  // Mesh: the collider whose triangles are drawn
         Matrix4 model;                       // unit shape to world
         Matrix4 normal;                      // normals to world
@@ -35,6 +39,9 @@ public:
         bool mirrored = false;               // the model flips handedness (front faces wind the other way)
         float depth = 0;                     // distance of its centre along the view
         int order = 0;                       // place in scene order, to break ties
+        Vec3 boundsMin, boundsMax;           // world box around the shape
+        const Transform* root = nullptr;     // the top of its object's hierarchy: parts of one item share it
+        const MeshRenderer* source = nullptr;
     };
     struct Sun {
         Vec3 direction{0, -1, 0}; // the way the light travels
@@ -56,11 +63,21 @@ public:
 
     // Farthest first; equal depths keep scene order.
     static void sortBackToFront(std::vector<Item>& items);
+    // Steps around a round shape this many metres across: small knobs and buttons need few.
+    static int segmentsFor(float across);
+    // World box around a unit primitive (centred on the origin, 1 across) placed by `model`.
+    static void unitBounds(const Matrix4& model, Vec3& min, Vec3& max);
     // The shell drawn behind an outlined item: its shape grown by `thickness` world units each side.
     static Matrix4 grown(const Matrix4& model, float thickness);
 
     Matrix4 view;       // world to camera
     Matrix4 projection; // camera to clip
+    Frustum frustum;    // of projection * view
+    const Transform* viewerRoot = nullptr; // the top of the camera's hierarchy (the player and what it holds)
+    bool sky = false;   // the camera asks for a sky where nothing is drawn
+    Matrix4 cameraWorld; // camera to world
+    float tanHalfFieldOfView = 0;
+    float aspect = 1;
     Vec3 cameraPosition;
     float pixelSize = 0; // world units per pixel at one unit of depth
     Sun sun;

@@ -50,8 +50,41 @@ GlMesh::GlMesh(const PrimitiveMesh& mesh) : indexCount_(static_cast<int>(mesh.in
     glBindVertexArray(0);
 }
 
+GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices)
+    : indexCount_(static_cast<int>(indices.size())), placed_(true) {
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto perVertex = [&](GLuint location, GLint components, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride, at(offset));
+    };
+    perVertex(0, 3, offsetof(Vertex, position));
+    perVertex(1, 3, offsetof(Vertex, normal));
+    perVertex(2, 2, offsetof(Vertex, uv));
+    perVertex(10, 4, offsetof(Vertex, color));
+    perVertex(11, 4, offsetof(Vertex, emission));
+    perVertex(12, 4, offsetof(Vertex, params));
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void GlMesh::drawPlaced() {
+    if (indexCount_ == 0 || !placed_) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
 GlMesh::~GlMesh() {
-    glDeleteBuffers(1, &instances_);
+    if (instances_) glDeleteBuffers(1, &instances_);
     glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &vertices_);
     glDeleteVertexArrays(1, &vao_);

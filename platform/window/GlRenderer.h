@@ -38,6 +38,29 @@ public:
     // left as they were. Empty when no framebuffer could be made.
     std::vector<unsigned char> renderOffscreen(Scene& scene, int width, int height);
 
+    // Shapes wholly outside the view are not sent (on by default).
+    void setCulling(bool on);
+    // Shapes wholly hidden behind one large solid panel (a wall, a floor) are not sent (on by default).
+    void setOcclusion(bool on);
+    // The parts of each item that has stood still a while go out as one merged mesh (on by default).
+    void setMerging(bool on);
+    // Frames an item must stand unchanged before it is merged (30 by default; 0 merges at once).
+    void setMergeDelay(int frames);
+    // Soft dark discs under items and characters (on by default).
+    void setContactShadows(bool on);
+
+    // What the last frame sent.
+    struct FrameStats {
+        int looseDrawn = 0;  // shapes drawn one by one (instanced by kind)
+        int mergedDrawn = 0; // merged meshes drawn
+        int culled = 0;      // shapes and merged meshes left out as outside the view
+        int occluded = 0;    // shapes and merged meshes left out as hidden behind a wall
+        int shadows = 0;     // contact shadows drawn
+        int draws = 0;       // draws of merged meshes, shadows and sky
+        int triangles = 0;   // of the shapes and merged meshes sent
+    };
+    const FrameStats& lastFrame() const;
+
     // The colour a pixel has where nothing is drawn.
     static constexpr float clearColor[3] = {0.53f, 0.68f, 0.84f};
     // The highlight around outlined renderers.

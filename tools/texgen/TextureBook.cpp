@@ -184,6 +184,47 @@ Shade grating(Rgb metal, int n, std::uint32_t seed) {
     };
 }
 
+// Poured or cast concrete: an even grey with a soft cloud, fine grit and scattered air holes.
+Shade concrete(Rgb grey, std::uint32_t seed) {
+    return [=](float u, float v) {
+        const float cloud = Pattern::fbm(u, v, 4, 4, seed) - 0.5f;
+        const float grit = Pattern::noise(u, v, 64, 64, seed + 1) - 0.5f;
+        const float pore = Pattern::noise(u, v, 32, 32, seed + 2) > 0.86f ? 0.72f : 1.0f;
+        return Image::scale(grey, (1 + 0.16f * cloud + 0.1f * grit) * pore);
+    };
+}
+
+// Pavement slabs in wide joints, each slab a little darker or lighter and worn at random.
+Shade slabs(Rgb slab, Rgb joint, int n, std::uint32_t seed) {
+    return [=](float u, float v) {
+        const auto t = Pattern::bricks(u, v, n, n, 0.0f);
+        const float tone = 1 + 0.14f * (Pattern::hash(t.column, t.row, seed) - 0.5f);
+        const float wear = 1 + 0.18f * (Pattern::fbm(u, v, 8, 3, seed + 1) - 0.5f);
+        const float grit = 1 + 0.1f * (Pattern::noise(u, v, 64, 64, seed + 2) - 0.5f);
+        const Rgb face = Image::scale(slab, tone * wear * grit);
+        return Image::mix(Image::scale(joint, grit), face, line(t.edge, 0.5f / static_cast<float>(n * 8)));
+    };
+}
+
+// Moulded dark plastic with a matte stipple: dark colours need a stronger grain to read at all.
+Shade matte(Rgb color, float strength, std::uint32_t seed) {
+    return [=](float u, float v) {
+        const float stipple = Pattern::noise(u, v, 64, 64, seed) - 0.5f;
+        const float cloud = Pattern::fbm(u, v, 4, 2, seed + 1) - 0.5f;
+        return Image::scale(color, 1 + strength * stipple + 0.3f * strength * cloud);
+    };
+}
+
+// Leather: a dark hide with a net of fine creases and a soft sheen.
+Shade leather(Rgb hide, std::uint32_t seed) {
+    return [=](float u, float v) {
+        const auto c = Pattern::cells(u, v, 16, seed);
+        const float crease = clamp01((c.second - c.nearest) * 40.0f);
+        const float sheen = Pattern::fbm(u, v, 4, 3, seed + 1) - 0.5f;
+        return Image::scale(hide, (0.78f + 0.22f * crease) * (1 + 0.2f * sheen));
+    };
+}
+
 } // namespace
 
 std::vector<TextureBook::Recipe> TextureBook::recipes() {
@@ -199,6 +240,11 @@ std::vector<TextureBook::Recipe> TextureBook::recipes() {
         {"fabric", 64, weave(rgb(0x4a5d7a), rgb(0x3a4a63), 32, 8)},
         {"asphalt", 128, asphalt(rgb(0x3c3c3e), 9)},
         {"brickFront", 128, brickwork(rgb(0x9c4a32), rgb(0xb8b0a2), 8, 4, 0.3f, 10)},
+        {"pavement", 128, slabs(rgb(0xa8a49c), rgb(0x6a6660), 4, 36)},
+        {"concrete", 128, concrete(rgb(0x9a9894), 37)},
+        {"leather", 64, leather(rgb(0x3a2a22), 38)},
+        {"woodDark", 128, planks(rgb(0x4e3422), 4, false, 0.0f, 39)},
+        {"plasticDark", 64, matte(rgb(0x34363c), 0.4f, 40)},
         // Walls the decoration window sells.
         {"BrickWhite", 64, brickwork(rgb(0xe8e6e0), rgb(0xc8c4bc), 8, 4, 0.08f, 11)},
         {"BrickWall", 64, brickwork(rgb(0xa0523a), rgb(0x9e968a), 8, 4, 0.35f, 12)},
