@@ -30,6 +30,7 @@
 #include "platform/window/GlRenderer.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/SdlWindow.h"
+#include "Furnish.h"
 
 namespace bl {
 namespace {
@@ -51,17 +52,7 @@ struct FurnishedCafe {
         engine->prefs().setString(PrefKeys::language, "english");
         engine->scenes().loadNow(1);
         engine->step(kFrame);
-        Scene& scene = *engine->scene();
-        TemplateLibrary& templates = engine->templates();
-        // Rows of tables filling the room, each with its parts on top and a chair in front.
-        const char* parts[] = {"case1", "screen1", "keyboard1", "chair1"};
-        const Vec3 offsets[] = {{-0.45f, 0.745f, 0}, {0.05f, 0.745f, -0.18f}, {0.05f, 0.745f, 0.1f}, {0, 0.01f, 0.65f}};
-        for (int i = 0; i < items / 5; ++i) {
-            const Vec3 at{static_cast<float>(i % 8) * 1.45f - 5.1f, 0, static_cast<float>(i / 8) * 1.6f - 3.6f};
-            templates.spawn(scene, templates.get("table1"), at, Quat::identity());
-            for (int p = 0; p < 4; ++p) templates.spawn(scene, templates.get(parts[p]), at + offsets[p], Quat::identity());
-        }
-        for (int f = 0; f < 30; ++f) engine->step(kFrame);
+        bench::furnish(*engine, items);
         renderer = std::make_unique<GlRenderer>();
         renderer->setTextureDirectory((std::filesystem::path(BL_ASSET_DIR) / "textures").string());
     }
@@ -107,7 +98,7 @@ void BM_DrawGameScene(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DrawGameScene)
-    ->ArgsProduct({{0, 200, 1000}, {0, 3, 15}})
+    ->ArgsProduct({{0, 200, 1000}, {0, 1, 3, 7, 15}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

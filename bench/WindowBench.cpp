@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/GameRegistry.h"
+#include "app/WindowPlay.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "platform/scene/Engine.h"
@@ -22,6 +23,7 @@
 #include "platform/window/GlRenderer.h"
 #include "platform/window/ImGuiCanvas.h"
 #include "platform/window/SdlWindow.h"
+#include "Furnish.h"
 #include "ScriptedGame.h"
 
 namespace bl {
@@ -30,17 +32,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-void BM_GameSceneFrameWith200Items(benchmark::State& state) {
+// A whole frame of the game in its window as the player has it: one engine step, the world drawn at
+// the screen's render scale and scaled up, the interface at full size, swapped. range(0): placed
+// items; range(1): 1 draws the world at the game's render scale, 0 at the window's full size.
+void BM_GameSceneFrame(benchmark::State& state) {
     auto engine = bench::scriptedGame();
-    Scene& scene = *engine->scene();
-    // 200 items set down on the cafe's floor in a grid, as a busy cafe has them.
-    TemplateLibrary& templates = engine->templates();
-    const char* kinds[] = {"chair1", "table1", "case1", "screen1", "keyboard1", "mouse1", "headset1", "tv1"};
-    for (int i = 0; i < 200; ++i) {
-        const Vec3 at{static_cast<float>(i % 20) * 0.6f - 6, 0.05f, static_cast<float>(i / 20) * 0.6f - 3};
-        templates.spawn(scene, templates.get(kinds[i % 8]), at, Quat::identity());
-    }
-    engine->step(1.0 / 60);
+    bench::furnish(*engine, static_cast<int>(state.range(0)));
+    if (state.range(1) == 0) engine->screen().setRenderScale(1);
 
     WindowOptions o;
     o.hidden = true;
@@ -52,34 +50,32 @@ void BM_GameSceneFrameWith200Items(benchmark::State& state) {
         return;
     }
     window->apply(engine->screen());
-    GlRenderer renderer;
-    ImGuiCanvas canvas(*window, *engine, false);
-    double logic = 0, world = 0, ui = 0;
+    WindowPlay play(*engine, *window, WindowPlay::Options{});
+    // Long enough for still items to be merged.
+    for (int f = 0; f < 40; ++f) {
+        engine->step(1.0 / 60);
+        play.drawFrame();
+    }
+    glFinish();
+    double logic = 0, drawing = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         engine->step(1.0 / 60);
         const auto t1 = Clock::now();
-        glViewport(0, 0, window->width(), window->height());
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderer.render(*engine->scene(), window->width(), window->height());
+        play.drawFrame();
         glFinish();
         const auto t2 = Clock::now();
-        canvas.draw(*engine->scene(), window->width(), window->height());
-        glFinish();
-        const auto t3 = Clock::now();
         window->swap();
         logic += seconds(t0, t1);
-        world += seconds(t1, t2);
-        ui += seconds(t2, t3);
+        drawing += seconds(t1, t2);
     }
-    const double total = logic + world + ui;
+    const double total = logic + drawing;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["logic%"] = total > 0 ? 100 * logic / total : 0;
-    state.counters["world%"] = total > 0 ? 100 * world / total : 0;
-    state.counters["ui%"] = total > 0 ? 100 * ui / total : 0;
+    state.counters["renderScale"] = engine->screen().renderScale();
 }
 // Frames per second count wall-clock time: the drawing runs partly outside this process (the X server).
-BENCHMARK(BM_GameSceneFrameWith200Items)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameSceneFrame)->ArgsProduct({{200, 1000}, {1, 0}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     const std::string cmd = std::string(BL_BINARY) + " --frames 1 --prefs /tmp/bl-bench-startup.db >/dev/null 2>&1";

@@ -1,0 +1,24 @@
+#pragma once
+// Furniture for the drawing benchmarks: rows of tables from the back of the cafe's hall, each with a
+// case, a screen and a keyboard on top and a chair in front (five items a table); past 200 items the
+// rows run on beyond the front wall. The items are left to settle, as placed items have.
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateLibrary.h"
+
+namespace bl::bench {
+
+inline void furnish(Engine& engine, int items) {
+    Scene& scene = *engine.scene();
+    TemplateLibrary& templates = engine.templates();
+    const char* parts[] = {"case1", "screen1", "keyboard1", "chair1"};
+    const Vec3 offsets[] = {{-0.45f, 0.745f, 0}, {0.05f, 0.745f, -0.18f}, {0.05f, 0.745f, 0.1f}, {0, 0.01f, 0.65f}};
+    for (int i = 0; i < items / 5; ++i) {
+        const Vec3 at{static_cast<float>(i % 8) * 1.45f - 5.1f, 0, static_cast<float>(i / 8) * 1.6f - 3.6f};
+        templates.spawn(scene, templates.get("table1"), at, Quat::identity());
+        for (int p = 0; p < 4; ++p) templates.spawn(scene, templates.get(parts[p]), at + offsets[p], Quat::identity());
+    }
+    for (int f = 0; f < 30; ++f) engine.step(1.0 / 60);
+}
+
+} // namespace bl::bench
