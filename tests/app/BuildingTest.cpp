@@ -15,6 +15,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMaterial.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -125,6 +128,45 @@ TEST(Building, EachRoomsWallsNameTheSideTheyAreOn) {
             EXPECT_EQ(wall->wallFront + wall->wallback + wall->wallright + wall->wallleft, 1) << hit->object->path();
             EXPECT_TRUE(hit->object->path().rfind(std::string("Cafe/") + room + "/", 0) == 0) << hit->object->path();
         }
+    }
+}
+
+// The cafe's rooms draw every wall, floor and ceiling with one shared material of its kind, so the
+// decoration window changes all walls (or floors, or ceilings) with one change; the hotel and the
+// club keep their own.
+TEST(Building, TheCafesSurfacesShareOneMaterialOfEachKind) {
+    GameScene g;
+    struct Kind {
+        const char* part; // a room's child: the floor, the ceiling, a wall
+        const char* material;
+    };
+    const Kind kinds[] = {{"Floor", "floor"}, {"Ceiling", "ceiling"}, {"FrontWall", "wall"}, {"BackWall", "wall"},
+                          {"LeftWall", "wall"}, {"RightWall", "wall"}};
+    for (const char* room : kRooms) {
+        const bool cafe = std::string(room) != "Hotel" && std::string(room) != "Club";
+        for (const Kind& k : kinds) {
+            const std::string path = std::string("Cafe/") + room + "/" + k.part;
+            // A wall with doorways is a group of pieces: each piece is drawn.
+            std::vector<MeshRenderer*> renderers;
+            if (auto* own = g.object(path).getComponent<MeshRenderer>()) renderers.push_back(own);
+            for (Transform* t : g.object(path).transform().children())
+                if (auto* piece = t->gameObject().getComponent<MeshRenderer>()) renderers.push_back(piece);
+            ASSERT_FALSE(renderers.empty()) << path;
+            for (MeshRenderer* r : renderers)
+                EXPECT_EQ(r->sharedMaterial, cafe ? k.material : "") << r->gameObject().path();
+        }
+    }
+    // Changing a shared material changes what a surface of its kind far from the hall draws with.
+    MaterialLibrary library(*g.scene);
+    const std::pair<const char*, const char*> samples[] = {
+        {"wall", "Cafe/Room9/RightWall"}, {"floor", "Cafe/Room9/Floor"}, {"ceiling", "Cafe/Room9/Ceiling"}};
+    for (const auto& [name, path] : samples) {
+        SharedMaterial* shared = library.find(name);
+        ASSERT_NE(shared, nullptr) << name;
+        shared->material.texture = "BrickWall";
+        const MeshRenderer* r = g.object(path).getComponent<MeshRenderer>();
+        ASSERT_NE(r, nullptr) << path;
+        EXPECT_EQ(library.resolve(r->sharedMaterial, r->material).texture, "BrickWall") << path;
     }
 }
 

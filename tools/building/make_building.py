@@ -39,16 +39,39 @@ def vec(*v):
     return [r(x) for x in v]
 
 
+# The materials many surfaces share, by name (see `shared_surface`): set from the layout by main.
+SHARED = {}
+SHARED_PREFIX = 'shared:'
+
+
 def renderer(mesh, size, color, texture=None, tiling=None, offset=None, **extra):
     c = {'type': 'MeshRenderer', 'mesh': mesh, 'size': vec(*size)}
     if offset and any(abs(o) > EPS for o in offset):
         c['offset'] = vec(*offset)
     c['color'] = color
-    if texture:
+    if texture and texture.startswith(SHARED_PREFIX):
+        # Drawn with the shared material; its own copy of it is what shows if the name is ever unknown.
+        m = SHARED[texture[len(SHARED_PREFIX):]]
+        c['color'] = m.get('color', color)
+        c['texture'] = m['texture']
+        c['tiling'] = m.get('tiling', 2)
+        c['sharedMaterial'] = m['name']
+    elif texture:
         c['texture'] = texture
         c['tiling'] = tiling if tiling is not None else 2
     c.update(extra)
     return c
+
+
+def shared_materials(layout):
+    """The object that carries the shared materials, one component each."""
+    comps = []
+    for m in layout.get('sharedMaterials', []):
+        comp = {'type': 'SharedMaterial', 'name': m['name'], 'texture': m['texture'], 'tiling': m.get('tiling', 2)}
+        if 'color' in m:
+            comp['color'] = m['color']
+        comps.append(comp)
+    return obj('SharedMaterials', components=comps)
 
 
 def box_collider(size, center=None, trigger=False):
@@ -122,6 +145,11 @@ def load_layout(path):
         names.add(room['name'])
         if 'number' in room:
             numbers.append(room['number'])
+        for key in ('floor', 'wall', 'ceiling'):
+            if room[key].startswith(SHARED_PREFIX):
+                wanted = room[key][len(SHARED_PREFIX):]
+                if not any(m.get('name') == wanted for m in data.get('sharedMaterials', [])):
+                    raise LayoutError(f'{where} ({room["name"]}): no shared material "{wanted}"')
     if sorted(numbers) != list(range(1, 10)):
         raise LayoutError(f'the numbered rooms must be 1 to 9 once each, found {sorted(numbers)}')
     for d in data['doors']:
@@ -409,6 +437,8 @@ def thing(o):
 
 
 def building(layout):
+    SHARED.clear()
+    SHARED.update({m['name']: m for m in layout.get('sharedMaterials', [])})
     rooms = {rd['name']: rd for rd in layout['rooms']}
     doors = layout['doors']
     children = [room(rd, doors, layout) for rd in layout['rooms']]
@@ -430,6 +460,7 @@ def building(layout):
             locks.append(lock(d))
     children.append(obj('Locks', children=locks))
     children.append(obj('Doorways', children=[doorway(d, rooms) for d in doors]))
+    children.append(shared_materials(layout))
     return obj('Building', children=children)
 
 
