@@ -1,5 +1,6 @@
 #include "desktop/ComputerController.h"
 
+#include "desktop/NotificationBadge.h"
 #include "core/LocalizedText.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
@@ -240,7 +241,7 @@ void ComputerController::PriceClose() { close(priceListShop); clicksfx(); }
 
 void ComputerController::MessageOpen() {
     open(messagesPanel, true);
-    if (MessageManager* m = MessageManager::Instance) setShown(m->notification, false);
+    if (MessageManager* m = MessageManager::Instance) NotificationBadge::putOut(m->notification);
     clicksfx();
 }
 
@@ -254,7 +255,7 @@ void ComputerController::GamesClose() { close(gamesPanel); clicksfx(); }
 
 void ComputerController::MailOpen() {
     open(mailPanel, true);
-    if (MailManager* m = MailManager::Instance) setShown(m->notification, false);
+    if (MailManager* m = MailManager::Instance) NotificationBadge::putOut(m->notification);
     clicksfx();
 }
 
@@ -267,7 +268,7 @@ void ComputerController::ScratchClose() { close(scratchPanel); clicksfx(); }
 void ComputerController::SellItemOpen() {
     open(sellItemPanel, false);
     moveTo(sellItemPanel, zamazorOpeningPosition);
-    if (StealItemManager* m = StealItemManager::Instance) setShown(m->notification, false);
+    if (StealItemManager* m = StealItemManager::Instance) NotificationBadge::putOut(m->notification);
     if (sellItemPanel) sellItemPanel->transform().setAsLastSibling();
     clicksfx();
 }

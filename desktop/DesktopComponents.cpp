@@ -22,6 +22,7 @@
 #include "desktop/Miner.h"
 #include "desktop/MinerButton.h"
 #include "desktop/SalemanItems.h"
+#include "desktop/NotificationBadge.h"
 #include "desktop/SalemanManager.h"
 #include "desktop/StealItemManager.h"
 #include "desktop/shop.h"
@@ -57,6 +58,7 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<RotateBar>();
     registry.add<DescTranslator>();
     registry.add<HotkeyToggle>();
+    registry.add<NotificationBadge>();
 }
 
 } // namespace bl

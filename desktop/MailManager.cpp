@@ -1,5 +1,6 @@
 #include "desktop/MailManager.h"
 
+#include "desktop/NotificationBadge.h"
 #include "desktop/Mail.h"
 #include "frontend/AudioManager.h"
 #include "platform/audio/AudioSource.h"
@@ -39,7 +40,7 @@ void MailManager::GenerateMessage(std::string sender, std::string content) {
         m->sendedName = std::move(sender);
         m->content = std::move(content);
     }
-    if (notification) notification->setActive(true);
+    NotificationBadge::light(notification);
     if (notificationSource && AudioManager::Instance)
         notificationSource->playOneShot(AudioManager::Instance->notification, 1.0f);
     entry.transform().setAsFirstSibling();

@@ -1,5 +1,6 @@
 #include "desktop/MessageManager.h"
 
+#include "desktop/NotificationBadge.h"
 #include "desktop/Message.h"
 #include "frontend/AudioManager.h"
 #include "platform/audio/AudioSource.h"
@@ -53,7 +54,7 @@ Message* MessageManager::GenerateMessage(std::string tableName, std::string text
         m->selectedSprite = pictureFor(*m, itemName);
         m->customer = customer;
     }
-    if (notification) notification->setActive(true);
+    NotificationBadge::light(notification);
     if (notificationSource && AudioManager::Instance)
         notificationSource->playOneShot(AudioManager::Instance->notification, 1.0f);
     entry.transform().setAsFirstSibling();

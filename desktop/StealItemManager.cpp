@@ -1,5 +1,6 @@
 #include "desktop/StealItemManager.h"
 
+#include "desktop/NotificationBadge.h"
 #include "frontend/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -30,7 +31,7 @@ void StealItemManager::GenerateAuction(std::string itemName, std::string itemID,
     auctionItemIDs.push_back(std::move(itemID));
     auctionItemStars.push_back(stars);
     auctionItemPrices.push_back(value);
-    if (notification) notification->setActive(true);
+    NotificationBadge::light(notification);
     if (notificationSource && AudioManager::Instance)
         notificationSource->playOneShot(AudioManager::Instance->notification, 1.0f);
 }

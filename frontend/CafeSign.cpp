@@ -13,6 +13,8 @@
 #include "platform/scene/TypeBuilder.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/TextInput.h"
+#include "platform/window/FontAtlas.h"
+#include "platform/window/GlyphRaster.h"
 
 namespace bl {
 namespace {
@@ -28,14 +30,30 @@ void CafeSign::describe(TypeBuilder<CafeSign>& t) {
     t.field("maxWidth", &CafeSign::maxWidth);
     t.field("depth", &CafeSign::depth);
     t.field("letterColor", &CafeSign::letterColor);
+    t.field("fontRows", &CafeSign::fontRows);
     t.field("shownText", &CafeSign::shownText);
 }
 
+CafeSign::CafeSign() = default;
+CafeSign::~CafeSign() = default;
+
+void CafeSign::awake() {
+    raster_ = std::make_unique<GlyphRaster>(FontAtlas::kInterfaceFont);
+    // Without the font the sign still writes what its block letters can.
+    if (!raster_->fault().empty()) engine().log().warning("cafe sign: " + raster_->fault());
+}
+
+SignFont::Drawable CafeSign::drawable() const {
+    if (!raster_ || !raster_->fault().empty()) return {};
+    return [r = raster_.get()](char32_t c) { return r->has(c); };
+}
+
 std::string CafeSign::wantedText() const {
-    if (cafeNameInputField && cafeNameInputField->visible() && !SignFont::signText(cafeNameInputField->text()).empty())
+    const SignFont::Drawable draws = drawable();
+    if (cafeNameInputField && cafeNameInputField->visible() && !SignFont::signText(cafeNameInputField->text(), draws).empty())
         return cafeNameInputField->text();
     const std::string stored = engine().prefs().getString(PrefKeys::cafename);
-    if (!SignFont::signText(stored).empty()) return stored;
+    if (!SignFont::signText(stored, draws).empty()) return stored;
     if (auto text = LocalizedText::fromCatalog(engine().texts(), placeholderKey).select(engine().prefs())) return *text;
     return {};
 }
@@ -53,24 +71,47 @@ void CafeSign::rebuild(const std::string& wanted) {
         if (b) s.destroy(*b);
     blocks_.clear();
     written_ = wanted;
-    shownText = SignFont::signText(wanted);
-    const std::u32string text = SignFont::glyphs(wanted);
+    const SignFont::Drawable draws = drawable();
+    shownText = SignFont::signText(wanted, draws);
+    const std::u32string text = SignFont::glyphs(wanted, draws);
     if (text.empty()) return;
 
-    // Width in cells: five per letter, a gap between letters, a space as wide as a letter.
-    const float cellsWide = static_cast<float>(text.size()) * (SignFont::columns + kGap) - kGap;
+    // Each character's blocks in its own cells, and how many sign cells one of those is.
+    struct Letter {
+        std::vector<SignFont::Block> blocks;
+        float unit = 1;  // sign cells per glyph cell
+        float width = 0; // in sign cells
+    };
+    std::vector<Letter> letters;
+    float cellsWide = 0;
+    const int rows = std::max(1, fontRows);
+    for (char32_t c : text) {
+        Letter l;
+        if (c == U' ' || SignFont::hasGlyph(c)) {
+            l.blocks = SignFont::blocks(c);
+            l.width = SignFont::columns; // a space as wide as a letter
+        } else {
+            const GlyphRaster::Grid g = raster_->grid(c, rows);
+            l.blocks = SignFont::cover(g.cells);
+            l.unit = static_cast<float>(SignFont::rows) / static_cast<float>(rows);
+            l.width = static_cast<float>(g.columns) * l.unit;
+        }
+        cellsWide += l.width + (letters.empty() ? 0 : kGap);
+        letters.push_back(std::move(l));
+    }
     const float cell = std::min(letterHeight / SignFont::rows, maxWidth / cellsWide);
-    const float left = -cellsWide * cell / 2, top = SignFont::rows * cell / 2;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const float x0 = left + static_cast<float>(i) * (SignFont::columns + kGap) * cell;
-        for (const SignFont::Block& b : SignFont::blocks(text[i])) {
+    const float top = SignFont::rows * cell / 2;
+    float x0 = -cellsWide * cell / 2;
+    for (const Letter& l : letters) {
+        const float u = l.unit * cell;
+        for (const SignFont::Block& b : l.blocks) {
             GameObject& o = s.createObject("Letter", &gameObject());
-            o.transform().setLocalPosition({x0 + (static_cast<float>(b.column) + static_cast<float>(b.width) / 2) * cell,
-                                            top - (static_cast<float>(b.row) + static_cast<float>(b.height) / 2) * cell,
+            o.transform().setLocalPosition({x0 + (static_cast<float>(b.column) + static_cast<float>(b.width) / 2) * u,
+                                            top - (static_cast<float>(b.row) + static_cast<float>(b.height) / 2) * u,
                                             -depth / 2});
             auto& r = o.addComponent<MeshRenderer>();
             r.mesh = "box";
-            r.size = {static_cast<float>(b.width) * cell, static_cast<float>(b.height) * cell, depth};
+            r.size = {static_cast<float>(b.width) * u, static_cast<float>(b.height) * u, depth};
             r.material.color = letterColor;
             r.material.emission = true;
             r.material.emissionColor = letterColor;
@@ -78,6 +119,7 @@ void CafeSign::rebuild(const std::string& wanted) {
             s.activate(o);
             blocks_.emplace_back(&o);
         }
+        x0 += (l.width + kGap) * cell;
     }
 }
 

@@ -160,7 +160,7 @@ void appendUtf8(std::string& out, char32_t c) {
 
 } // namespace
 
-std::u32string SignFont::glyphs(std::string_view utf8) {
+std::u32string SignFont::glyphs(std::string_view utf8, const Drawable& drawable) {
     std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t code = nextCodePoint(utf8, i);
@@ -173,17 +173,21 @@ std::u32string SignFont::glyphs(std::string_view utf8) {
             if (!out.empty() && out.back() != U' ') out += U' ';
         } else if (c) {
             out += c;
+        } else if (code != 0xFFFD && code >= 0x20 && drawable && drawable(code)) {
+            out += code;
         }
     }
     while (!out.empty() && out.back() == U' ') out.pop_back();
     return out;
 }
 
-std::string SignFont::signText(std::string_view utf8) {
+std::string SignFont::signText(std::string_view utf8, const Drawable& drawable) {
     std::string out;
-    for (char32_t c : glyphs(utf8)) appendUtf8(out, c);
+    for (char32_t c : glyphs(utf8, drawable)) appendUtf8(out, c);
     return out;
 }
+
+bool SignFont::hasGlyph(char32_t c) { return glyphOf(c) != nullptr; }
 
 std::vector<std::string_view> SignFont::cells(char32_t c) {
     const Glyph* g = glyphOf(c);
@@ -194,27 +198,34 @@ std::vector<std::string_view> SignFont::cells(char32_t c) {
 std::vector<SignFont::Block> SignFont::blocks(char32_t c) {
     const Glyph* g = glyphOf(c);
     if (!g) return {};
-    // Greedy cover: from each lit cell not yet covered, as far right as the row allows, then as far
-    // down as the whole run allows.
-    std::array<std::array<bool, columns>, rows> used{};
-    auto lit = [&](int x, int y) { return g->cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#'; };
-    auto free = [&](int x, int y) { return lit(x, y) && !used[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
+    return cover({g->cells.begin(), g->cells.end()});
+}
+
+std::vector<SignFont::Block> SignFont::cover(const std::vector<std::string>& cells) {
+    const int h = static_cast<int>(cells.size());
+    const int w = h ? static_cast<int>(cells.front().size()) : 0;
+    std::vector<std::vector<bool>> used(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w)));
+    auto free = [&](int x, int y) {
+        const auto& row = cells[static_cast<std::size_t>(y)];
+        return x < static_cast<int>(row.size()) && row[static_cast<std::size_t>(x)] == '#' &&
+               !used[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    };
     std::vector<Block> out;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             if (!free(x, y)) continue;
-            int w = 1;
-            while (x + w < columns && free(x + w, y)) ++w;
-            int h = 1;
-            for (;; ++h) {
-                if (y + h >= rows) break;
+            int bw = 1;
+            while (x + bw < w && free(x + bw, y)) ++bw;
+            int bh = 1;
+            for (;; ++bh) {
+                if (y + bh >= h) break;
                 bool whole = true;
-                for (int k = 0; k < w; ++k) whole = whole && free(x + k, y + h);
+                for (int k = 0; k < bw; ++k) whole = whole && free(x + k, y + bh);
                 if (!whole) break;
             }
-            for (int dy = 0; dy < h; ++dy)
-                for (int dx = 0; dx < w; ++dx) used[static_cast<std::size_t>(y + dy)][static_cast<std::size_t>(x + dx)] = true;
-            out.push_back({x, y, w, h});
+            for (int dy = 0; dy < bh; ++dy)
+                for (int dx = 0; dx < bw; ++dx) used[static_cast<std::size_t>(y + dy)][static_cast<std::size_t>(x + dx)] = true;
+            out.push_back({x, y, bw, bh});
         }
     return out;
 }

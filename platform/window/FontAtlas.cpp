@@ -20,14 +20,25 @@ void insertSorted(std::vector<float>& v, float x) {
 
 bool holds(const std::vector<float>& v, float x) { return std::binary_search(v.begin(), v.end(), x); }
 
+std::vector<unsigned char> readFile(const std::filesystem::path& file) {
+    std::vector<unsigned char> data;
+    if (file.empty()) return data;
+    std::ifstream in(file, std::ios::binary);
+    if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return data;
+}
+
 } // namespace
 
-FontAtlas::FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize)
-    : atlas_(std::make_unique<ImFontAtlas>()), fontFile_(fontFile.string()), glyphs_(std::move(glyphs)) {
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize,
+                     const std::filesystem::path& fallbackFile)
+    : atlas_(std::make_unique<ImFontAtlas>()), fontFile_(fontFile.string()), fallbackFile_(fallbackFile.string()),
+      glyphs_(std::move(glyphs)) {
     glyphs_.addAscii();
-    std::ifstream in(fontFile, std::ios::binary);
-    if (in) fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fontData_ = readFile(fontFile);
     if (fontData_.empty()) fault_ = fontFile_ + ": cannot be read; only ASCII will show";
+    fallbackData_ = readFile(fallbackFile);
+    if (fallbackData_.empty()) fallbackFault_ = fallbackFile_ + ": cannot be read; signs the font lacks show as boxes";
     build({step(firstSize)});
 }
 
@@ -123,12 +134,25 @@ void FontAtlas::build(const std::vector<float>& sizes) {
             config.PixelSnapH = true;
             ImFont* font = atlas_->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), s, &config, ranges_.data());
             fonts_.push_back(font);
+            if (!fallbackData_.empty()) {
+                // Merged into the same font: it adds only the characters the first font has no glyph for.
+                ImFontConfig merge = config;
+                merge.MergeMode = true;
+                atlas_->AddFontFromMemoryTTF(fallbackData_.data(), static_cast<int>(fallbackData_.size()), s, &merge, ranges_.data());
+            }
             addBox(font, s);
         }
         baked_ = sizes;
         if (extra_) extra_(*atlas_);
         if (atlas_->Build()) {
             drawBoxes();
+            return;
+        }
+        if (!fallbackData_.empty()) {
+            // Perhaps the fallback is what the atlas cannot read: built again without it.
+            fallbackFault_ = fallbackFile_ + ": not a font the atlas can read; signs the font lacks show as boxes";
+            fallbackData_.clear();
+            build(sizes);
             return;
         }
         fault_ = fontFile_ + ": not a font the atlas can read; only ASCII will show";
@@ -172,6 +196,23 @@ void FontAtlas::drawBoxes() {
 
 bool FontAtlas::has(char32_t c) const {
     return c <= 0xFFFF && c != kBox && fonts_.front()->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+}
+
+FontAtlas::GlyphLook FontAtlas::look(char32_t c, float size) {
+    const auto it = std::find(baked_.begin(), baked_.end(), size);
+    if (it == baked_.end() || c > 0xFFFF) return {};
+    const ImFontGlyph* g = fonts_[static_cast<std::size_t>(it - baked_.begin())]->FindGlyphNoFallback(static_cast<ImWchar>(c));
+    if (!g) return {};
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas_->GetTexDataAsAlpha8(&pixels, &width, &height);
+    GlyphLook out{g->Y1 - g->Y0, 0};
+    if (!pixels) return out;
+    const auto texel = [](float uv, int side) { return std::clamp(static_cast<int>(std::lround(uv * static_cast<float>(side))), 0, side); };
+    for (int y = texel(g->V0, height); y < texel(g->V1, height); ++y)
+        for (int x = texel(g->U0, width); x < texel(g->U1, width); ++x)
+            out.ink += pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return out;
 }
 
 int FontAtlas::textureWidth() const { return atlas_->TexWidth; }

@@ -17,7 +17,8 @@ namespace bl {
 // text of N pixels comes from glyphs rasterised at N pixels (hinted, one texel per pixel) instead of
 // a bitmap of another size scaled. The sizes are the steps of the sizes drawn at the current window
 // size; characters drawn that the atlas was not built with are added. Both take effect at the next
-// rebuild, which the owner runs between frames. A character the font file lacks shows as a box.
+// rebuild, which the owner runs between frames. Characters the font file lacks are taken from a
+// fallback font merged into each size; a character neither has shows as a box.
 class FontAtlas {
 public:
     // The font and the pixel size to draw a text at.
@@ -30,14 +31,21 @@ public:
     // baked one.
     static constexpr int kMaxTextureSide = 4096;
     static constexpr float kMinSize = 6, kMaxSize = 160;
+    // The interface's font (Chinese among its scripts) and the fallback for the signs and letters it
+    // lacks (the lira sign, for one).
+    static constexpr const char* kInterfaceFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    // Reads the font file once; when it cannot be read, `fault` says why and a built-in ASCII font
-    // is used. Builds the atlas at `firstSize`.
-    FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize);
+    // Reads the font files once; when the font cannot be read, `fault` says why and a built-in ASCII
+    // font is used. A fallback that cannot be read is left out and `fallbackFault` says why. Builds
+    // the atlas at `firstSize`.
+    FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize,
+              const std::filesystem::path& fallbackFile = kFallbackFont);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
     const std::string& fault() const { return fault_; }
+    const std::string& fallbackFault() const { return fallbackFault_; }
     // The atlas for an ImGui context to draw with (it stays this object's).
     ImFontAtlas& imgui() { return *atlas_; }
 
@@ -64,6 +72,13 @@ public:
 
     // True when the atlas has a real glyph (not the box) for `c`.
     bool has(char32_t c) const;
+    // A baked glyph as drawn: its height in pixels and its ink (the sum of its texels' coverage);
+    // zeros when `size` is not baked or has no glyph for `c` (U+FFFD: the box).
+    struct GlyphLook {
+        float height = 0;
+        long ink = 0;
+    };
+    GlyphLook look(char32_t c, float size);
     const std::vector<float>& bakedSizes() const { return baked_; }
     const GlyphSet& glyphs() const { return glyphs_; }
     int textureWidth() const;
@@ -79,6 +94,9 @@ private:
     std::string fontFile_;
     std::vector<unsigned char> fontData_; // kept for the atlas, which reads it at each build
     std::string fault_;
+    std::string fallbackFile_;
+    std::vector<unsigned char> fallbackData_; // merged into each size for the glyphs the font lacks
+    std::string fallbackFault_;
     GlyphSet glyphs_;
     std::vector<unsigned short> ranges_; // the atlas keeps a pointer to these
     std::vector<float> baked_;           // sorted

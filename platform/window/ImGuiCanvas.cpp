@@ -49,7 +49,6 @@
 namespace bl {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kIconPixels = 64; // icon glyphs, drawn at each image's size
 
 ImU32 rgba(const Color& c, float alphaScale = 1) {
@@ -553,8 +552,9 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     glyphs.addUtf8("\xE2\x96\xBC\xE2\x9C\x93"); // the dropdown arrow and the check mark
     // Baked first at the labels' common size for this window; the first frame adds the sizes it draws.
     const float scale = std::min(static_cast<float>(s.width) / 1280.0f, static_cast<float>(s.height) / 720.0f);
-    s.fonts = std::make_unique<FontAtlas>(kFontFile, std::move(glyphs), 20 * scale);
+    s.fonts = std::make_unique<FontAtlas>(FontAtlas::kInterfaceFont, std::move(glyphs), 20 * scale);
     if (!s.fonts->fault().empty()) engine.log().error("font: " + s.fonts->fault());
+    if (!s.fonts->fallbackFault().empty()) engine.log().warning("font: " + s.fonts->fallbackFault());
     // The icon glyphs go into the same atlas at each rebuild.
     if (s.icons.loaded())
         s.fonts->setExtra([&s](ImFontAtlas& atlas) { s.icons.addTo(atlas, s.pictures.icons(), kIconPixels); });

@@ -84,20 +84,20 @@ TEST(FontAtlas, ANewWindowSizeDropsTheSizesItNoLongerDraws) {
 
 TEST(FontAtlas, CharactersDrawnOrAddedAreBakedOnceAndOnesTheFontLacksDoNotAskAgain) {
     FontAtlas atlas(kFont, ascii(), 20);
-    const char32_t cat = U'\u732B', georgian = U'\u10D0';
+    const char32_t cat = U'\u732B', ethiopic = U'\u1200';
     EXPECT_FALSE(atlas.has(cat));
     atlas.face(20, "\xE7\x8C\xAB"); // 猫, drawn
     EXPECT_TRUE(atlas.wantsRebuild());
     atlas.rebuild();
     EXPECT_TRUE(atlas.has(cat));
 
-    atlas.add("\xE1\x83\x90"); // ა, typed: the font has no glyph for it
+    atlas.add("\xE1\x88\x80"); // ሀ, typed: neither the font nor its fallback has a glyph for it
     EXPECT_TRUE(atlas.wantsRebuild());
     atlas.rebuild();
-    EXPECT_FALSE(atlas.has(georgian));
-    EXPECT_TRUE(atlas.glyphs().contains(georgian));
-    atlas.face(20, "\xE1\x83\x90\xE7\x8C\xAB");
-    atlas.add("\xE1\x83\x90");
+    EXPECT_FALSE(atlas.has(ethiopic));
+    EXPECT_TRUE(atlas.glyphs().contains(ethiopic));
+    atlas.face(20, "\xE1\x88\x80\xE7\x8C\xAB");
+    atlas.add("\xE1\x88\x80");
     EXPECT_FALSE(atlas.wantsRebuild()) << "a character already asked for is not asked for again";
     EXPECT_FALSE(atlas.has(U'\uFFFD')) << "the replacement character is the atlas's own box, not a glyph";
 }
@@ -146,6 +146,47 @@ TEST(FontAtlas, KeepsWithinItsTextureLimitAndDoesNotAskAgainForSizesLeftOut) {
     for (float s : {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 120.0f}) atlas.face(s, "a");
     EXPECT_FALSE(atlas.wantsRebuild()) << "sizes left out for room are drawn scaled, not asked for each frame";
     EXPECT_TRUE(atlas.has(U'\u4E00'));
+}
+
+// Signs the interface font lacks (the lira sign of the Turkish money texts, a few more) come from the
+// fallback, at every size baked; what the interface font has keeps its own glyph.
+TEST(FontAtlas, SignsTheFontLacksComeFromTheFallbackAtEveryBakedSize) {
+    FontAtlas atlas(kFont, ascii(), 20);
+    ASSERT_EQ(atlas.fallbackFault(), "");
+    const std::string lira = "\xE2\x82\xBA", cat = "\xE7\x8C\xAB";
+    for (float s : {14.0f, 20.0f, 28.0f, 46.0f}) atlas.face(s, "120 " + lira + " " + cat);
+    atlas.rebuild();
+    ASSERT_EQ(atlas.bakedSizes(), (std::vector<float>{14, 20, 28, 46}));
+    EXPECT_TRUE(atlas.has(U'\u20BA'));
+    EXPECT_TRUE(atlas.has(U'\u732B'));
+    long last = 0;
+    for (float s : atlas.bakedSizes()) {
+        const FontAtlas::GlyphLook sign = atlas.look(U'\u20BA', s), nine = atlas.look(U'9', s), box = atlas.look(U'\uFFFD', s);
+        // A glyph of the font's own size: about as tall as a digit, and not the box's picture.
+        EXPECT_NEAR(sign.height, nine.height, s * 0.15f) << s;
+        EXPECT_GT(box.ink, 0) << s;
+        EXPECT_NE(sign.ink, box.ink) << s;
+        EXPECT_GT(sign.ink, last) << "a larger size has more ink: " << s;
+        last = sign.ink;
+    }
+    EXPECT_GT(atlas.look(U'\u732B', 20).ink, 0);
+    EXPECT_EQ(atlas.look(U'\u20BA', 15).ink, 0) << "no glyph at a size not baked";
+}
+
+TEST(FontAtlas, AMissingOrBrokenFallbackIsOneNoteAndTheFontStillWorks) {
+    const std::filesystem::path broken = std::filesystem::temp_directory_path() / "bl_font_atlas_broken_fallback.ttf";
+    std::ofstream(broken) << "not a font either";
+    for (const std::filesystem::path& file : {std::filesystem::path("/nonexistent/fallback.ttf"), broken}) {
+        FontAtlas atlas(kFont, ascii(), 20, file);
+        atlas.add("\xE2\x82\xBA\xE7\x8C\xAB");
+        atlas.rebuild();
+        EXPECT_EQ(atlas.fault(), "") << "the interface font is fine";
+        EXPECT_NE(atlas.fallbackFault().find(file.string()), std::string::npos) << atlas.fallbackFault();
+        EXPECT_TRUE(atlas.has(U'K'));
+        EXPECT_TRUE(atlas.has(U'\u732B'));
+        EXPECT_FALSE(atlas.has(U'\u20BA'));
+    }
+    std::filesystem::remove(broken);
 }
 
 TEST(FontAtlas, AMissingOrBrokenFontFileFallsBackToTheBuiltInFont) {

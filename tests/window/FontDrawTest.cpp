@@ -155,9 +155,9 @@ TEST_F(FontFixture, ACharacterTheFontLacksShowsTheBoxNeverAQuestionMark) {
     TextInput& input = place<TextInput>("Name", nullptr, 100, 100, 400, 60, Color{1, 1, 1, 1});
     input.fontSize = 28;
     scene.activate(*canvasObject);
-    input.type("\xE1\x83\x90"); // ა: Georgian, which the font does not cover
+    input.type("\xE1\x88\x80"); // ሀ: Ethiopic, which neither the font nor its fallback covers
     frame();
-    EXPECT_EQ(ui->missingGlyphs("\xE1\x83\x90"), U"\u10D0");
+    EXPECT_EQ(ui->missingGlyphs("\xE1\x88\x80"), U"\u1200");
     const Ink lacking = ink(102, 102, 498, 158, true);
     input.setText("?");
     frame();
@@ -185,6 +185,34 @@ TEST_F(FontFixture, ACharacterTheFontLacksShowsTheBoxNeverAQuestionMark) {
         EXPECT_GT(lacking.at(x1, y), 128) << "right edge at " << y;
     }
     EXPECT_LT(lacking.at((x0 + x1) / 2, (y0 + y1) / 2), 64) << "the box is hollow";
+}
+
+// The lira sign is not in the interface font: it comes from the fallback merged into the same atlas,
+// drawn as its own glyph at the size asked, not as the box.
+TEST_F(FontFixture, TheLiraSignDrawsFromTheFallbackFontNotAsTheBox) {
+    TextInput& input = place<TextInput>("Name", nullptr, 100, 100, 400, 60, Color{1, 1, 1, 1});
+    input.fontSize = 28;
+    scene.activate(*canvasObject);
+    input.type("120 \xE2\x82\xBA"); // 120 ₺
+    frame();
+    EXPECT_EQ(ui->missingGlyphs("\xE2\x82\xBA"), U"");
+    frame();
+    const Ink lira = ink(102, 102, 498, 158, true);
+    input.setText("120 \xE1\x88\x80"); // the same with a character no font has: the box
+    frame();
+    const Ink box = ink(102, 102, 498, 158, true);
+    input.setText("120 ");
+    frame();
+    const Ink digits = ink(102, 102, 498, 158, true);
+
+    EXPECT_GT(lira.total() - digits.total(), 255L * 20) << "the lira sign should show";
+    // Only the last character differs; its ink against the box's, beside the same digits.
+    long diff = 0, sign = 0;
+    for (std::size_t i = 0; i < lira.v.size(); ++i) {
+        diff += std::abs(lira.v[i] - box.v[i]);
+        sign += std::abs(lira.v[i] - digits.v[i]);
+    }
+    EXPECT_GT(static_cast<double>(diff) / static_cast<double>(sign), 0.5) << "the lira sign is drawn as the box";
 }
 
 struct Sample {

@@ -17,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/scene/Scene.h"
@@ -183,6 +184,66 @@ TEST_F(Screenshot, TheDesktopShowsTheShopWindow) {
     EXPECT_GE(matching * 4, samples * 3) << matching << " of " << samples << " border pixels show the shop window";
     // And right of the window the desktop's own colour shows, not the window's.
     EXPECT_FALSE(near(pixel(p, static_cast<int>(r.x + r.width) + 8, static_cast<int>(r.y + r.height / 2))));
+}
+
+// Three new mails: the mail icon's badge is a red dot with the count in white on it, and the icons
+// without news show none.
+TEST_F(Screenshot, TheMailBadgeIsARedDotWithItsCountInWhite) {
+    auto engine = played("desktop_mail_badge.scn");
+    GameObject* desktop = engine->scene()->find("Desktop");
+    ASSERT_NE(desktop, nullptr);
+    GameObject* badge = desktop->findChild("MailIcon/Badge");
+    GameObject* none = desktop->findChild("BillIcon/Badge");
+    ASSERT_TRUE(badge && none);
+    ASSERT_TRUE(badge->activeInHierarchy());
+    ASSERT_FALSE(none->activeInHierarchy());
+    const Widget::Rect r = badge->getComponent<Image>()->rect(); // the desktop's reference is the picture's size
+    const Widget::Rect quiet = none->getComponent<Image>()->rect();
+
+    const PngFile::Picture p = shoot("desktop_mail_badge.scn", "badge");
+    ASSERT_FALSE(p.rgba.empty());
+    auto red = [](Rgb c) { return c.r > 0.7f && c.g < 0.3f && c.b < 0.3f; };
+    auto white = [](Rgb c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }; // the digit's edges are blended
+    auto count = [&](const Widget::Rect& box, auto pred) {
+        int n = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) n += pred(pixel(p, x, y));
+        return n;
+    };
+    const float area = r.width * r.height;
+    EXPECT_GT(count(r, red), area * 0.35f) << "the dot is red";
+    // The digit, white, in the dot's middle: at 15 px it covers a good few pixels.
+    const Widget::Rect middle{r.x + r.width * 0.25f, r.y + r.height * 0.2f, r.width * 0.5f, r.height * 0.6f};
+    EXPECT_GT(count(middle, white), 12) << "the count shows in white";
+    // The corners of the dot's square are the desktop's, not red: a dot, not a square.
+    EXPECT_FALSE(red(pixel(p, static_cast<int>(r.x + 1), static_cast<int>(r.y + 1))));
+    EXPECT_LT(count(quiet, red), area * 0.1f) << "no badge on the bills icon (only its red picture's corner)";
+}
+
+// A cafe named in Chinese: the menu's sign writes the name in lit blocks, not the placeholder.
+TEST_F(Screenshot, TheMenuSignWritesAChineseNameInBlocks) {
+    auto engine = played("menu_chinese_sign.scn");
+    Scene& scene = *engine->scene();
+    GameObject* sign = scene.find("Sign");
+    ASSERT_NE(sign, nullptr);
+    Camera* camera = Camera::current(scene);
+    ASSERT_NE(camera, nullptr);
+    camera->aspect = static_cast<float>(kWidth) / kHeight;
+    std::vector<Vec3> blocks;
+    for (const Transform* t : sign->transform().children())
+        if (t->gameObject().getComponent<MeshRenderer>()) blocks.push_back(camera->worldToScreenPoint(t->position(), kWidth, kHeight));
+    ASSERT_GT(blocks.size(), 60u);
+
+    const PngFile::Picture p = shoot("menu_chinese_sign.scn", "chinese_sign");
+    ASSERT_FALSE(p.rgba.empty());
+    // Each block's centre shows the letters' glowing yellow; most of them do (a block is a few pixels).
+    int lit = 0;
+    for (const Vec3& s : blocks) {
+        ASSERT_GT(s.z, 0);
+        const Rgb c = pixel(p, static_cast<int>(s.x), static_cast<int>(kHeight - 1 - s.y));
+        lit += c.r > 0.75f && c.g > 0.6f && c.b < 0.6f;
+    }
+    EXPECT_GE(lit * 10, static_cast<int>(blocks.size()) * 8) << lit << " of " << blocks.size() << " blocks show lit";
 }
 
 TEST(WindowFrame, ChineseTextsHaveEveryGlyph) {

@@ -84,9 +84,15 @@ def button(name, offset, size, onclick, anchor=(0, 0), color=(0.9, 0.9, 0.95, 1)
         {'type': 'ButtonHoverForCursor'}, *extra], 'children': list(children)}
 
 def badge(active=False):
+    # A red dot at the icon's corner with the count in white on it (NotificationBadge writes it).
     return {'name': 'Badge', 'active': active, 'components': [
-        {'type': 'Image', 'raycastTarget': False, 'sprite': 'badge', 'offsetPosition': [28, -28, 0], 'size': [22, 22, 0],
-         'color': [0.9, 0.1, 0.1, 1]}]}
+        {'type': 'Image', 'raycastTarget': False, 'sprite': 'badge', 'offsetPosition': [28, -28, 0], 'size': [28, 28, 0],
+         'color': [0.9, 0.1, 0.1, 1]},
+        {'type': 'NotificationBadge', 'countLabel': ref('./Count')}],
+        'children': [{'name': 'Count', 'components': [
+            {'type': 'Label', 'raycastTarget': False, 'text': '', 'fontSize': 15, 'alignment': 4,
+             'anchorMin': [0.5, 0.5, 0], 'anchorMax': [0.5, 0.5, 0], 'offsetPosition': [0, 0, 0], 'size': [28, 28, 0],
+             'color': [1, 1, 1, 1]}]}]}
 
 def close_button(handler, target='Desktop', component='ComputerController'):
     # The window's top right corner, its word on it.
