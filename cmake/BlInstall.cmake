@@ -24,9 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bytelounge.invalid")
 find_program(BL_DPKG_SHLIBDEPS dpkg-shlibdeps)
-# The icon font the interface draws its pictures from, and the fallback font for the signs its text
-# font lacks, are read at run time, so no library lookup finds them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-material-design-icons-iconfont, fonts-dejavu-core")
+# The interface's text font, the icon font it draws its pictures from and the fallback font for the
+# signs its text font lacks are read at run time, so no library lookup finds them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-material-design-icons-iconfont, fonts-dejavu-core")
 if(BL_DPKG_SHLIBDEPS)
   # The shared libraries the binary links, looked up by dpkg-shlibdeps (from dpkg-dev).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
