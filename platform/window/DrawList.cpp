@@ -45,9 +45,9 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
 
     const Matrix4 cameraWorld = worldMatrix(camera->transform());
     view = cameraWorld.affineInverse();
-    projection = Matrix4::perspective(camera->fieldOfView, camera->aspect, camera->nearClip, camera->farClip);
+    projection = Matrix4::perspective(camera->shownFieldOfView(), camera->aspect, camera->nearClip, camera->farClip);
     cameraPosition = camera->transform().position();
-    pixelSize = 2 * std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f) / static_cast<float>(height);
+    pixelSize = 2 * std::tan(camera->shownFieldOfView() * std::numbers::pi_v<float> / 360.0f) / static_cast<float>(height);
 
     bool haveSun = false;
     for (Light* light : scene.findComponents<Light>()) {
