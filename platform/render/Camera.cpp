@@ -18,12 +18,13 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("nearClip", &Camera::nearClip);
     t.field("farClip", &Camera::farClip);
     t.field("depth", &Camera::depth);
+    t.field("keptAspect", &Camera::keptAspect);
 }
 
 float Camera::shownFieldOfView() const {
-    if (!(aspect > 0) || aspect >= kKeptAspect) return fieldOfView;
+    if (!(aspect > 0) || !(keptAspect > 0) || aspect >= keptAspect) return fieldOfView;
     constexpr float toRadians = std::numbers::pi_v<float> / 360.0f; // half the angle, in radians
-    const float halfTan = std::tan(fieldOfView * toRadians) * kKeptAspect / aspect;
+    const float halfTan = std::tan(fieldOfView * toRadians) * keptAspect / aspect;
     return std::min(std::atan(halfTan) / toRadians, 179.0f);
 }
 

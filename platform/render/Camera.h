@@ -16,11 +16,11 @@ public:
     float farClip = 500;
     int depth = 0;
 
-    // The widest aspect whose horizontal view the camera keeps: a window narrower than 16:9 (a phone held
-    // upright, say) widens the vertical angle instead of showing a slit.
-    static constexpr float kKeptAspect = 16.0f / 9.0f;
-    // The vertical angle the camera draws with at its aspect, in degrees: fieldOfView, or wider so that
-    // the horizontal angle is at least what fieldOfView gives at kKeptAspect.
+    // 0 keeps the vertical angle at every aspect. Above 0, a view narrower than this aspect (a phone held
+    // upright, say) widens its vertical angle instead of showing a slit: the horizontal angle stays what
+    // fieldOfView gives at keptAspect.
+    float keptAspect = 0;
+    // The vertical angle the camera draws with at its aspect, in degrees (see keptAspect).
     float shownFieldOfView() const;
 
     // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.

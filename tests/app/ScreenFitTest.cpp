@@ -465,9 +465,10 @@ TEST_F(ScreenFit, TheWorldViewIsNeverNarrowerThanTheLandscapeOne) {
     if (HasFatalFailure()) return;
     Camera* camera = Camera::current(*scene);
     ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->keptAspect, 16.0f / 9.0f, 1e-3f) << "the player's view keeps the 16:9 width";
     const float fov = camera->fieldOfView;
     auto halfTan = [](float degrees) { return std::tan(degrees * std::numbers::pi_v<float> / 360); };
-    const float landscapeWidth = halfTan(fov) * 16.0f / 9.0f; // the half width at unit distance
+    const float landscapeWidth = halfTan(fov) * camera->keptAspect; // the half width at unit distance
     for (Size size : kSizes) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
@@ -475,7 +476,7 @@ TEST_F(ScreenFit, TheWorldViewIsNeverNarrowerThanTheLandscapeOne) {
         const float shown = camera->shownFieldOfView();
         EXPECT_GE(shown, fov - 1e-3f) << "the vertical angle never narrows";
         EXPECT_GE(halfTan(shown) * camera->aspect, landscapeWidth * 0.999f) << "the world seen at least as wide as in 16:9";
-        if (camera->aspect >= 16.0f / 9.0f - 1e-3f) {
+        if (camera->aspect >= camera->keptAspect) {
             EXPECT_NEAR(shown, fov, 1e-3f);
         } else {
             EXPECT_NEAR(halfTan(shown) * camera->aspect, landscapeWidth, 1e-3f) << "and no wider than needed";

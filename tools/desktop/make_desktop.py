@@ -288,8 +288,11 @@ def desktop(catalogue, texts):
     children.append(keep['ComputerTime'])
     children.append(label('HotkeyHelp', 'hotkey', (340, 24), (-190, 20), font=14, anchor=(1, 0), align=5,
                           color=[1, 1, 1, 0.8]))
-    # Behind an open window the desktop is dimmed and takes no clicks (the controller shows the shade).
-    children.append(fullscreen('WindowShade', [0.02, 0.04, 0.08, 0.82], active=False))
+    # Behind an open window the desktop is dimmed (the controller shows the shade); its icons still take
+    # clicks through it.
+    shade = fullscreen('WindowShade', [0.02, 0.04, 0.08, 0.82], active=False)
+    shade['components'][0]['raycastTarget'] = False
+    children.append(shade)
     children += windows(catalogue, texts)
     children.append({'name': 'ErrorPanel', 'active': False, 'components': [
         {'type': 'Panel', 'size': [480, 220, 0], 'color': [0.98, 0.92, 0.92, 1]}], 'children': [
