@@ -429,13 +429,17 @@ TEST_F(ScreenFit, TheLookAreaCoversTheWholeWindowOnEveryShape) {
     }
 }
 
-// The hints shown while an item is held lie clear of the touch controls, which are all out in the room.
-TEST_F(ScreenFit, HeldItemHintsLieClearOfTheTouchControls) {
+// The room's hints (those shown while an item is held among them) lie clear of the touch controls,
+// which are all out in the room.
+TEST_F(ScreenFit, TheRoomsHintsLieClearOfTheTouchControls) {
     const InputBindings bindings = InputBindings::load(BL_ASSET_DIR "/input/bindings.json");
     const std::vector<Screen> all = screens();
     show(screenNamed(all, "room"));
     if (HasFatalFailure()) return;
-    const char* hints[] = {"Canvas/RotateTips", "Canvas/ThrowTips"};
+    const char* hints[] = {"Canvas/RotateTips",   "Canvas/ThrowTips",       "Canvas/BatTips",    "Canvas/BroomTips",
+                           "Canvas/SellGunTips", "Canvas/TemperatureTips", "Canvas/BoxTips",    "Canvas/TipsBox",
+                           "Canvas/BuyFoodTips", "Canvas/SpaceTips",       "Canvas/MoneyTips",  "Canvas/WarningBanner",
+                           "Canvas/ItemInfo"};
     GameObject* canvas = scene->find("Canvas");
     ASSERT_NE(canvas, nullptr);
     for (const char* path : hints) {
