@@ -63,6 +63,7 @@ void ComputerController::describe(TypeBuilder<ComputerController>& t) {
     t.field("shopPanel", &C::shopPanel);
     t.field("zamazorClosedPosition", &C::zamazorClosedPosition);
     t.field("zamazorOpeningPosition", &C::zamazorOpeningPosition);
+    t.field("windowShade", &C::windowShade);
     t.field("protectOBJ", &C::protectOBJ);
     t.field("adBlockOBJ", &C::adBlockOBJ);
     t.field("allZamazorPanel", &C::allZamazorPanel);
@@ -142,6 +143,17 @@ void ComputerController::update() {
     if (moneyTxt) moneyTxt->text = Money::format(Money(prefs).read(), 1);
     setShown(protectOBJ, prefs.getInt(PrefKeys::protectedtime) > 0);
     setShown(adBlockOBJ, prefs.getInt(PrefKeys::adblockTime) > 0);
+    // The shade is up while a window is open and on the screen (a parked one waits off it).
+    bool windowOpen = false;
+    for (GameObject* w : {zamazorPanel.get(), icDesignPanel.get(), wallColorsPanel.get(), wallFloorsPanel.get(),
+                          wallCeilingPanel.get(), icStore.get(), billPanel.get(), computersPanel.get(), myStorePanel.get(),
+                          coinExchanePanel.get(), kitchenShop.get(), priceListShop.get(), messagesPanel.get(),
+                          orderPanel.get(), workersPanel.get(), gamesPanel.get(), mailPanel.get(), wallpaperPanel.get(),
+                          scratchPanel.get(), sellItemPanel.get(), deepwwPanel.get(), tutorialPanel.get(), casePanel.get(),
+                          shopPanel.get()})
+        if (w && w->activeInHierarchy())
+            if (const auto* widget = w->getComponent<Widget>(); widget && widget->onCanvas()) windowOpen = true;
+    setShown(windowShade, windowOpen);
 }
 
 void ComputerController::open(GameObject* window, bool front) {

@@ -59,6 +59,7 @@ public:
     Vec3 zamazorClosedPosition{};  // where a parked window waits, off screen
     Vec3 zamazorOpeningPosition{}; // where an opened window stands
 
+    Ref<GameObject> windowShade; // dims the desktop behind an open window
     Ref<GameObject> protectOBJ; // hacker protection is running
     Ref<GameObject> adBlockOBJ; // pop-up blocking is running
 

@@ -1,4 +1,5 @@
 // bytelounge: plays the game in a window, or headless (--headless, --scenario, or no display).
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/scene/EdgeError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SqlitePrefStore.h"
+#include "platform/ui/Screen.h"
 #include "platform/window/SdlAudio.h"
 #include "platform/window/SdlWindow.h"
 
@@ -72,6 +74,16 @@ int main(int argc, char** argv) {
         if (options.screenshot) {
             // The scenario runs as it does headless (fixed frame time, no sound), then one frame is drawn.
             auto engine = makeEngine(nullptr);
+            // The scenario runs before the window opens: the screen is already the picture's size, so the
+            // options list the mode the picture shows.
+            Screen& screen = engine->screen();
+            screen.setResolution(options.size.width, options.size.height, false);
+            if (std::ranges::find(screen.resolutions(), Screen::Resolution{options.size.width, options.size.height}) ==
+                screen.resolutions().end()) {
+                auto modes = screen.resolutions();
+                modes.push_back({options.size.width, options.size.height});
+                screen.setResolutions(std::move(modes));
+            }
             ScenarioRunner runner(*engine, std::cout);
             if (options.scenario) runner.run(ScenarioScript::load(*options.scenario));
             else runner.run(ScenarioScript::parse("scene 0\n", "(screenshot)"));

@@ -24,6 +24,18 @@ public:
 
     static float scale(int width, int height);
     static Area area(Vec3 anchor, Vec3 offset, Vec3 size, int width, int height);
+    // A stick's place as above; a look area covers the whole window whatever its anchor and size say:
+    // widgets, buttons and sticks win over it, so it takes the part of the screen they leave free.
+    static Area area(const InputBindings::TouchAxes& axes, int width, int height);
+    static Area area(const InputBindings::TouchButton& button, int width, int height) {
+        return area(button.anchor, button.offset, button.size, width, height);
+    }
+    // The heights of the bands along the window's top and bottom edges that the areas take: each area
+    // counts to the edge nearer its centre.
+    struct Bands {
+        float top = 0, bottom = 0;
+    };
+    static Bands bands(const std::vector<Area>& areas, int height);
     // Every control of the bindings: the touch axes first, then the touch buttons, in file order.
     static std::vector<Area> areas(const InputBindings& bindings, int width, int height);
     // Buttons at the same anchor and offset show as one button that feeds all their names.

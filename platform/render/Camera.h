@@ -19,6 +19,13 @@ public:
     // instead of the plain clear colour.
     bool sky = false;
 
+    // 0 keeps the vertical angle at every aspect. Above 0, a view narrower than this aspect (a phone held
+    // upright, say) widens its vertical angle instead of showing a slit: the horizontal angle stays what
+    // fieldOfView gives at keptAspect.
+    float keptAspect = 0;
+    // The vertical angle the camera draws with at its aspect, in degrees (see keptAspect).
+    float shownFieldOfView() const;
+
     // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;
     // The other way: the screen point (pixels from the bottom left) where a world point shows, with z

@@ -17,6 +17,7 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceHeight", &Canvas::referenceHeight);
     t.field("sortOrder", &Canvas::sortOrder);
     t.field("targetCamera", &Canvas::targetCamera);
+    t.field("clearOfTouchControls", &Canvas::clearOfTouchControls);
 }
 
 void Canvas::onEnable() {
@@ -50,13 +51,24 @@ const Canvas* Canvas::root() const {
     return r;
 }
 
+CanvasSet::Bands Canvas::bands() const {
+    const CanvasSet* s = set();
+    if (!clearOfTouchControls || !s) return {};
+    CanvasSet::Bands b = s->touchBands();
+    // Bands that would leave less than a tenth of the view are not kept clear of.
+    const float h = static_cast<float>(s->view().height);
+    if (b.top + b.bottom > h * 0.9f) return {};
+    return b;
+}
+
 float Canvas::viewScale() const {
     const Canvas& r = *root();
     const CanvasSet* s = r.set();
     if (!s || !s->hasView()) return 1;
     const auto v = s->view();
+    const CanvasSet::Bands b = r.bands();
     return std::min(static_cast<float>(v.width) / std::max(r.referenceWidth, 1.0f),
-                    static_cast<float>(v.height) / std::max(r.referenceHeight, 1.0f));
+                    (static_cast<float>(v.height) - b.top - b.bottom) / std::max(r.referenceHeight, 1.0f));
 }
 
 Widget::Rect Canvas::rect() const {
@@ -64,9 +76,10 @@ Widget::Rect Canvas::rect() const {
     if (!s || !s->hasView() || nested()) return {0, 0, referenceWidth, referenceHeight};
     const auto v = s->view();
     const float scale = viewScale();
+    const CanvasSet::Bands b = bands();
     // The direction that limits the scale keeps its reference length exactly.
-    const float w = static_cast<float>(v.width) / scale, h = static_cast<float>(v.height) / scale;
-    return {0, 0, std::max(w, referenceWidth), std::max(h, referenceHeight)};
+    const float w = static_cast<float>(v.width) / scale, h = (static_cast<float>(v.height) - b.top - b.bottom) / scale;
+    return {0, b.top / scale, std::max(w, referenceWidth), std::max(h, referenceHeight)};
 }
 
 bool Canvas::shown() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/ui/Widget.h"
 
 namespace bl {
@@ -19,6 +20,10 @@ class CanvasSet;
 // Reference pixel (x, y) is view pixel (x * viewScale(), y * viewScale()). With no view, and for a
 // canvas below another, the rect is the reference size.
 //
+// A root canvas that keeps clear of the touch controls (clearOfTouchControls) fits the same way in the
+// view less the bands the shown touch controls take at its top and bottom (CanvasSet::touchBands):
+// its rect starts below the top band, so a window centred on it stays clear of both.
+//
 // A canvas with a targetCamera belongs to that camera's view (a screen inside the world): it shows,
 // and takes clicks, only while the camera is enabled and its object active in the hierarchy. Its
 // objects keep running either way.
@@ -29,6 +34,7 @@ public:
     float referenceHeight = 720;
     int sortOrder = 0;
     Ref<Camera> targetCamera;
+    bool clearOfTouchControls = false;
 
     // The rect its widgets are placed in (see FITTING THE VIEW).
     Widget::Rect rect() const;
@@ -46,6 +52,7 @@ public:
 
 private:
     const Canvas* root() const;
+    CanvasSet::Bands bands() const; // the touch bands it keeps clear of
     const CanvasSet* set() const;
     mutable const CanvasSet* set_ = nullptr; // the scene's, found once it exists
 };

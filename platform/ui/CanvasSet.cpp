@@ -25,6 +25,14 @@ void CanvasSet::setView(Scene& scene, int width, int height) {
     scene.touchTransforms();
 }
 
+void CanvasSet::setTouchBands(Scene& scene, Bands bands) {
+    bands.top = std::max(bands.top, 0.0f);
+    bands.bottom = std::max(bands.bottom, 0.0f);
+    if (bands == bands_) return;
+    bands_ = bands;
+    scene.touchTransforms();
+}
+
 void CanvasSet::addControls(const OnScreenControls& c) {
     if (std::find(controls_.begin(), controls_.end(), &c) == controls_.end()) controls_.push_back(&c);
 }

@@ -33,6 +33,14 @@ public:
     void setView(Scene& scene, int width, int height);
     View view() const { return view_; }
     bool hasView() const { return view_.width > 0 && view_.height > 0; }
+    // The heights, in view pixels, of the bands along the view's top and bottom edges that the shown
+    // touch controls take (none without touch). A canvas that keeps clear of them fits between.
+    struct Bands {
+        float top = 0, bottom = 0;
+        bool operator==(const Bands&) const = default;
+    };
+    void setTouchBands(Scene& scene, Bands bands);
+    Bands touchBands() const { return bands_; }
 
     void addControls(const OnScreenControls& c);
     void removeControls(const OnScreenControls& c);
@@ -43,6 +51,7 @@ private:
     std::vector<const OnScreenControls*> controls_;
     std::vector<Canvas*> live_;
     View view_;
+    Bands bands_;
 };
 
 } // namespace bl

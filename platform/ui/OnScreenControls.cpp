@@ -12,7 +12,10 @@ namespace bl {
 
 BL_DEFINE_TYPE(OnScreenControls)
 
-void OnScreenControls::describe(TypeBuilder<OnScreenControls>& t) { t.field("controls", &OnScreenControls::controls); }
+void OnScreenControls::describe(TypeBuilder<OnScreenControls>& t) { 
+    t.field("controls", &OnScreenControls::controls);
+    t.field("exclusive", &OnScreenControls::exclusive);
+}
 
 // Every group that has been enabled is kept until destroyed, so that a hidden one still hides its controls.
 void OnScreenControls::onEnable() { CanvasSet::of(scene()).addControls(*this); }
@@ -29,10 +32,14 @@ bool OnScreenControls::shown() const {
 bool OnScreenControls::hides(const Scene& scene, std::string_view control) {
     const CanvasSet* set = CanvasSet::find(scene);
     if (!set) return false;
+    auto names = [&](const OnScreenControls& group) {
+        return std::find(group.controls.begin(), group.controls.end(), control) != group.controls.end();
+    };
+    for (const OnScreenControls* group : set->controls())
+        if (!group->destroyed() && group->exclusive && group->shown() && !names(*group)) return true;
     bool named = false;
     for (const OnScreenControls* group : set->controls()) {
-        if (group->destroyed() || std::find(group->controls.begin(), group->controls.end(), control) == group->controls.end())
-            continue;
+        if (group->destroyed() || !names(*group)) continue;
         if (group->shown()) return false;
         named = true;
     }

@@ -52,15 +52,15 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
 
     const Matrix4 cameraWorld = worldMatrix(camera->transform());
     view = cameraWorld.affineInverse();
-    projection = Matrix4::perspective(camera->fieldOfView, camera->aspect, camera->nearClip, camera->farClip);
+    projection = Matrix4::perspective(camera->shownFieldOfView(), camera->aspect, camera->nearClip, camera->farClip);
     cameraPosition = camera->transform().position();
     frustum = Frustum(projection * view);
     viewerRoot = rootOf(camera->transform());
     sky = camera->sky;
     this->cameraWorld = cameraWorld;
-    tanHalfFieldOfView = std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    tanHalfFieldOfView = std::tan(camera->shownFieldOfView() * std::numbers::pi_v<float> / 360.0f);
     aspect = camera->aspect;
-    pixelSize = 2 * std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f) / static_cast<float>(height);
+    pixelSize = 2 * tanHalfFieldOfView / static_cast<float>(height);
 
     bool haveSun = false;
     for (Light* light : scene.findComponents<Light>()) {

@@ -231,12 +231,8 @@ struct ImGuiCanvas::State {
     int controlCount() const { return static_cast<int>(bindings.touchAxes().size() + bindings.touchButtons().size()); }
     Area controlArea(int i) const {
         const auto& axes = bindings.touchAxes();
-        if (i < static_cast<int>(axes.size())) {
-            const auto& a = axes[static_cast<std::size_t>(i)];
-            return TouchLayout::area(a.anchor, a.offset, a.size, width, height);
-        }
-        const auto& b = bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()];
-        return TouchLayout::area(b.anchor, b.offset, b.size, width, height);
+        if (i < static_cast<int>(axes.size())) return TouchLayout::area(axes[static_cast<std::size_t>(i)], width, height);
+        return TouchLayout::area(bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()], width, height);
     }
     // A control whose group the scene hides (see OnScreenControls): neither drawn nor touched.
     bool hidden(int i) const {
@@ -244,6 +240,25 @@ struct ImGuiCanvas::State {
         const auto& axes = bindings.touchAxes();
         if (i < static_cast<int>(axes.size())) return OnScreenControls::hides(*scene, axes[static_cast<std::size_t>(i)].xAxis);
         return OnScreenControls::hides(*scene, bindings.touchButtons()[static_cast<std::size_t>(i) - axes.size()].name);
+    }
+    // The bands the shown controls take along the window's top and bottom (none while touch is off):
+    // canvases that keep clear of the touch controls fit between them.
+    CanvasSet::Bands touchBands() const {
+        if (!touchShown || !scene) return {};
+        std::vector<Area> shown;
+        const auto& axes = bindings.touchAxes();
+        for (int i = 0; i < controlCount(); ++i) {
+            const bool look = i < static_cast<int>(axes.size()) &&
+                              axes[static_cast<std::size_t>(i)].control == InputBindings::TouchControl::LookArea;
+            if (!look && !hidden(i)) shown.push_back(controlArea(i));
+        }
+        const TouchLayout::Bands b = TouchLayout::bands(shown, height);
+        return {b.top, b.bottom};
+    }
+    void fitView(Scene& s) const {
+        CanvasSet& set = CanvasSet::of(s);
+        set.setView(s, width, height);
+        set.setTouchBands(s, touchBands());
     }
     // Buttons and the joystick win over the look area, which is usually large.
     int controlAt(float px, float py) const;
@@ -260,7 +275,7 @@ struct ImGuiCanvas::State {
 
 Widget* ImGuiCanvas::State::hitTest(float sx, float sy) const {
     if (!scene) return nullptr;
-    CanvasSet::of(*scene).setView(*scene, width, height);
+    fitView(*scene);
     const auto order = Widget::drawOrder(*scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget& w = **it;
@@ -741,7 +756,7 @@ void ImGuiCanvas::State::drawWidgets(Scene& scene, int width, int height) {
     State& s = *this;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
 
-    CanvasSet::of(scene).setView(scene, width, height);
+    fitView(scene);
     const auto order = Widget::drawOrder(scene);
     s.drawnObjects.clear();
     for (Widget* wp : order) {

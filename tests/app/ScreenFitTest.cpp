@@ -1,9 +1,13 @@
 // The game's interface on screens of every shape: the menu, the room's HUD, the desktop with the shop
 // open and the pause menu laid out for a window, with every shown widget inside it, the touch controls
-// clear of each other and of the HUD, and no text drawn under 14 pixels at 1280x720.
+// clear of each other, of the HUD, of the hints and of an open desktop window, the desktop shaded
+// behind that window, the world's view as wide as the landscape one, and no text drawn under 14
+// pixels at 1280x720.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +15,7 @@
 
 #include "platform/input/InputBindings.h"
 #include "platform/input/TouchLayout.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -53,6 +58,9 @@ std::vector<Screen> screens() {
         {"pause", "newgame startup\npress esc\nframes 2\n"},
         {"new game panel", "scene 0\nclick #Canvas/Buttons/NewGame\nwait 0.5\n"},
     };
+}
+const Screen& screenNamed(const std::vector<Screen>& all, std::string_view name) {
+    return *std::find_if(all.begin(), all.end(), [&](const Screen& s) { return s.name == name; });
 }
 
 struct Box {
@@ -98,6 +106,51 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
     void view(Size size) { CanvasSet::of(*scene).setView(*scene, size.width, size.height); }
+    // The touch controls the window face draws: the stick and one per place of buttons, as large as the
+    // largest there, leaving out those the scene's groups hide; the look area is invisible.
+    struct Control {
+        std::string name;
+        Box box;
+    };
+    std::vector<Control> shownControls(const InputBindings& bindings, Size size) const {
+        std::vector<Control> out;
+        for (const auto& a : bindings.touchAxes()) {
+            if (a.control == InputBindings::TouchControl::LookArea || OnScreenControls::hides(*scene, a.xAxis)) continue;
+            const auto r = TouchLayout::area(a, size.width, size.height);
+            out.push_back({"stick " + a.xAxis, {r.x, r.y, r.x + r.w, r.y + r.h}});
+        }
+        const auto& buttons = bindings.touchButtons();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const auto& b = buttons[i];
+            if (OnScreenControls::hides(*scene, b.name)) continue;
+            if (std::any_of(buttons.begin(), buttons.begin() + static_cast<long>(i), [&](const auto& earlier) {
+                    return TouchLayout::samePlace(earlier, b) && !OnScreenControls::hides(*scene, earlier.name);
+                }))
+                continue;
+            Box box{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const auto& same : buttons)
+                if (TouchLayout::samePlace(same, b) && !OnScreenControls::hides(*scene, same.name)) {
+                    const auto r = TouchLayout::area(same, size.width, size.height);
+                    box = {std::min(box.x0, r.x), std::min(box.y0, r.y), std::max(box.x1, r.x + r.w), std::max(box.y1, r.y + r.h)};
+                }
+            out.push_back({b.name, box});
+        }
+        return out;
+    }
+    // The view with touch on, as the window face fits it: canvases that keep clear of the shown
+    // controls fit between the bands these take.
+    void touchView(const InputBindings& bindings, Size size) {
+        view(size);
+        std::vector<TouchLayout::Area> areas;
+        for (const Control& c : shownControls(bindings, size)) areas.push_back({c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0});
+        const TouchLayout::Bands b = TouchLayout::bands(areas, size.height);
+        CanvasSet::of(*scene).setTouchBands(*scene, {b.top, b.bottom});
+    }
+    bool below(const Widget& w, const GameObject& root) const {
+        for (const GameObject* p = &w.gameObject(); p; p = p->parent())
+            if (p == &root) return true;
+        return false;
+    }
     // What the window face draws: visible, and not parked outside the window.
     std::vector<Widget*> shown() {
         std::vector<Widget*> out;
@@ -235,6 +288,208 @@ TEST_F(ScreenFit, AtTheComputerTheMovementControlsHideAndStandingUpStays) {
             EXPECT_EQ(OnScreenControls::hides(*scene, name), !c.movement) << name;
         for (const char* name : {"exit", "focus", "startpc", "standup", "esc"})
             EXPECT_FALSE(OnScreenControls::hides(*scene, name)) << name;
+    }
+}
+
+// A widget that draws nothing: a see-through panel that only holds others.
+bool seeThrough(const Widget& w) {
+    return std::string_view(w.typeName()) == "Panel" && w.color.a == 0;
+}
+
+// At the computer with the shop open, with touch off and on: the room's hints (the game's canvas, drawn
+// over the desktop) and the touch controls lie clear of the window, which stays inside the screen.
+TEST_F(ScreenFit, AtTheComputerNoHintNorTouchControlLiesOnTheOpenWindow) {
+    const InputBindings bindings = InputBindings::load(BL_ASSET_DIR "/input/bindings.json");
+    const std::vector<Screen> all = screens();
+    show(screenNamed(all, "shop"));
+    if (HasFatalFailure()) return;
+    const GameObject* windowObject = scene->find("Desktop/zamazorPanel");
+    const GameObject* roomCanvas = scene->find("Canvas");
+    ASSERT_TRUE(windowObject && roomCanvas);
+    for (bool touch : {false, true})
+        for (Size size : kSizes) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << (touch ? " touch" : ""));
+            if (touch) touchView(bindings, size);
+            else {
+                view(size);
+                CanvasSet::of(*scene).setTouchBands(*scene, {});
+            }
+            const Box window = onScreen(*windowObject->getComponent<Widget>());
+            const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+            EXPECT_TRUE(window.x0 >= -0.5f && window.y0 >= -0.5f && window.x1 <= w + 0.5f && window.y1 <= h + 0.5f) << window;
+            int windowWidgets = 0;
+            bool tipsShown = false;
+            for (const Widget* widget : shown()) {
+                if (below(*widget, *windowObject)) {
+                    ++windowWidgets;
+                    const Box b = onScreen(*widget);
+                    EXPECT_TRUE(b.x0 >= -0.5f && b.y0 >= -0.5f && b.x1 <= w + 0.5f && b.y1 <= h + 0.5f) << nameOf(*widget) << " " << b;
+                }
+                if (!below(*widget, *roomCanvas) || seeThrough(*widget)) continue;
+                tipsShown |= widget->gameObject().path().starts_with("Canvas/ComputerTips");
+                EXPECT_FALSE(onScreen(*widget).overlaps(window)) << nameOf(*widget) << " " << onScreen(*widget) << " lies on the window " << window;
+            }
+            EXPECT_GT(windowWidgets, 20) << "the shop's page shows";
+            EXPECT_TRUE(tipsShown) << "the computer's keys are hinted";
+            if (!touch) continue;
+            const auto controls = shownControls(bindings, size);
+            EXPECT_GE(controls.size(), 3u) << "stand up, zoom and pause stay at the computer";
+            for (const Control& c : controls)
+                EXPECT_FALSE(c.box.overlaps(window)) << c.name << " " << c.box << " lies on the window " << window;
+        }
+}
+
+// Behind an open window the desktop is shaded: its icons (and their labels) are drawn under the shade,
+// and nothing drawn over the shade but the window itself meets the window. Closed, the shade goes.
+TEST_F(ScreenFit, TheDesktopBehindAnOpenWindowIsShaded) {
+    const std::vector<Screen> all = screens();
+    const Screen& shop = screenNamed(all, "shop");
+    show(shop);
+    if (HasFatalFailure()) return;
+    const GameObject* windowObject = scene->find("Desktop/zamazorPanel");
+    const GameObject* desktop = scene->find("Desktop");
+    GameObject* shadeObject = scene->find("Desktop/WindowShade");
+    ASSERT_TRUE(windowObject && desktop && shadeObject);
+    for (Size size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        view(size);
+        const auto order = shown();
+        const auto shade = std::find(order.begin(), order.end(), shadeObject->getComponent<Widget>());
+        ASSERT_NE(shade, order.end()) << "the shade is up";
+        const Box shadeBox = onScreen(**shade), window = onScreen(*windowObject->getComponent<Widget>());
+        EXPECT_LE(shadeBox.x0, 0.5f);
+        EXPECT_LE(shadeBox.y0, 0.5f);
+        EXPECT_GE(shadeBox.x1, static_cast<float>(size.width) - 0.5f);
+        EXPECT_GE(shadeBox.y1, static_cast<float>(size.height) - 0.5f);
+        int icons = 0;
+        for (auto it = order.begin(); it != order.end(); ++it) {
+            const Widget& widget = **it;
+            if (!below(widget, *desktop)) continue;
+            const bool icon = widget.gameObject().path().find("Icon") != std::string::npos;
+            if (icon) {
+                ++icons;
+                EXPECT_LT(it, shade) << nameOf(widget) << " is drawn over the shade";
+            }
+            if (it > shade && !below(widget, *windowObject)) {
+                EXPECT_FALSE(onScreen(widget).overlaps(window)) << nameOf(widget) << " " << onScreen(widget) << " meets the window "
+                                                                << window;
+            }
+        }
+        EXPECT_GT(icons, 20) << "the desktop's icons show";
+    }
+    engine = test::gameEngine();
+    show({"shop closed", shop.script + "call ComputerController.CloseZamazonButton\nframes 2\n"});
+    if (HasFatalFailure()) return;
+    const GameObject* closedDesktop = scene->find("Desktop");
+    ASSERT_NE(closedDesktop, nullptr);
+    const GameObject* closedShade = closedDesktop->findChild("WindowShade");
+    ASSERT_NE(closedShade, nullptr);
+    EXPECT_FALSE(closedShade->activeSelf()) << "no window open, no shade";
+}
+
+// The menu's own touches are taps on its buttons: none of the game's touch controls shows there.
+TEST_F(ScreenFit, TheMenuShowsNoneOfTheGamesTouchControls) {
+    const InputBindings bindings = InputBindings::load(BL_ASSET_DIR "/input/bindings.json");
+    const std::vector<Screen> all = screens();
+    const struct {
+        const Screen& screen;
+        bool controls;
+    } cases[] = {{screenNamed(all, "menu"), false}, {screenNamed(all, "new game panel"), false}, {screenNamed(all, "room"), true},
+                 {screenNamed(all, "pause"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        engine = test::gameEngine();
+        show(c.screen);
+        if (HasFatalFailure()) return;
+        int shownCount = 0;
+        for (const auto& a : bindings.touchAxes()) shownCount += !OnScreenControls::hides(*scene, a.xAxis);
+        for (const auto& b : bindings.touchButtons()) shownCount += !OnScreenControls::hides(*scene, b.name);
+        if (c.controls) {
+            EXPECT_GT(shownCount, 5);
+        } else {
+            EXPECT_EQ(shownCount, 0);
+        }
+    }
+}
+
+// Wherever no widget, button or stick is, a finger turns the view: the look area covers the window.
+TEST_F(ScreenFit, TheLookAreaCoversTheWholeWindowOnEveryShape) {
+    const InputBindings bindings = InputBindings::load(BL_ASSET_DIR "/input/bindings.json");
+    const auto look = std::find_if(bindings.touchAxes().begin(), bindings.touchAxes().end(),
+                                   [](const auto& a) { return a.control == InputBindings::TouchControl::LookArea; });
+    ASSERT_NE(look, bindings.touchAxes().end());
+    const float points[][2] = {{0.001f, 0.001f}, {0.999f, 0.001f}, {0.001f, 0.999f}, {0.999f, 0.999f},
+                               {0.5f, 0.5f},     {0.5f, 0.02f},    {0.5f, 0.98f},    {0.02f, 0.5f}, {0.98f, 0.5f}};
+    for (Size size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const auto area = TouchLayout::area(*look, size.width, size.height);
+        for (const auto& p : points)
+            EXPECT_TRUE(area.contains(p[0] * static_cast<float>(size.width), p[1] * static_cast<float>(size.height)))
+                << p[0] << "," << p[1];
+    }
+}
+
+// The room's hints (those shown while an item is held among them) lie clear of the touch controls,
+// which are all out in the room.
+TEST_F(ScreenFit, TheRoomsHintsLieClearOfTheTouchControls) {
+    const InputBindings bindings = InputBindings::load(BL_ASSET_DIR "/input/bindings.json");
+    const std::vector<Screen> all = screens();
+    show(screenNamed(all, "room"));
+    if (HasFatalFailure()) return;
+    const char* hints[] = {"Canvas/RotateTips",   "Canvas/ThrowTips",       "Canvas/BatTips",    "Canvas/BroomTips",
+                           "Canvas/SellGunTips", "Canvas/TemperatureTips", "Canvas/BoxTips",    "Canvas/TipsBox",
+                           "Canvas/BuyFoodTips", "Canvas/SpaceTips",       "Canvas/MoneyTips",  "Canvas/WarningBanner",
+                           "Canvas/ItemInfo"};
+    GameObject* canvas = scene->find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const char* path : hints) {
+        GameObject* o = canvas->findChild(std::string_view(path).substr(7));
+        ASSERT_NE(o, nullptr) << path;
+        o->setActive(true);
+    }
+    for (Size size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        touchView(bindings, size);
+        const auto controls = shownControls(bindings, size);
+        ASSERT_GT(controls.size(), 10u) << "the room shows every control";
+        for (const char* path : hints) {
+            const Box b = onScreen(*scene->find(path)->getComponent<Widget>());
+            EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= static_cast<float>(size.width) && b.y1 <= static_cast<float>(size.height))
+                << path << " " << b;
+            for (const Control& c : controls) EXPECT_FALSE(c.box.overlaps(b)) << c.name << " " << c.box << " covers " << path << " " << b;
+        }
+    }
+}
+
+// A tall window widens the vertical angle so that the world is seen at least as wide as in 16:9; a
+// wide one keeps the vertical angle. What the camera projects agrees with the angle it draws with.
+TEST_F(ScreenFit, TheWorldViewIsNeverNarrowerThanTheLandscapeOne) {
+    const std::vector<Screen> all = screens();
+    show(screenNamed(all, "room"));
+    if (HasFatalFailure()) return;
+    Camera* camera = Camera::current(*scene);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->keptAspect, 16.0f / 9.0f, 1e-3f) << "the player's view keeps the 16:9 width";
+    const float fov = camera->fieldOfView;
+    auto halfTan = [](float degrees) { return std::tan(degrees * std::numbers::pi_v<float> / 360); };
+    const float landscapeWidth = halfTan(fov) * camera->keptAspect; // the half width at unit distance
+    for (Size size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        camera->aspect = w / h;
+        const float shown = camera->shownFieldOfView();
+        EXPECT_GE(shown, fov - 1e-3f) << "the vertical angle never narrows";
+        EXPECT_GE(halfTan(shown) * camera->aspect, landscapeWidth * 0.999f) << "the world seen at least as wide as in 16:9";
+        if (camera->aspect >= camera->keptAspect) {
+            EXPECT_NEAR(shown, fov, 1e-3f);
+        } else {
+            EXPECT_NEAR(halfTan(shown) * camera->aspect, landscapeWidth, 1e-3f) << "and no wider than needed";
+        }
+        // A point at the landscape view's right edge, a unit ahead, shows at this window's right edge or inside it.
+        const Vec3 edge = camera->transform().transformPoint({landscapeWidth, 0, 1});
+        const Vec3 onScreenPoint = camera->worldToScreenPoint(edge, w, h);
+        EXPECT_LE(onScreenPoint.x, w + 0.5f);
+        EXPECT_NEAR(camera->screenToWorldPoint(onScreenPoint, w, h).x, edge.x, 1e-3f);
     }
 }
 

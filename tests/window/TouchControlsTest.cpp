@@ -88,7 +88,8 @@ protected:
         auto& canvas = scene.createObject("Canvas");
         canvas.addComponent<Canvas>();
         controls = &scene.createObject("MobileControls", &canvas);
-        controls->addComponent<OnScreenControls>().controls = {"Horizontal", "hand"}; // the stick and one button
+        // The stick, the look area (which covers the whole window) and one button.
+        controls->addComponent<OnScreenControls>().controls = {"Horizontal", "MX", "hand"};
         auto& o = scene.createObject("Ok", &canvas);
         auto& button = o.addComponent<Button>();
         button.anchorMin = button.anchorMax = {0, 0, 0};

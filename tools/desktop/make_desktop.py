@@ -271,13 +271,16 @@ def desktop(catalogue, texts):
     for w in WINDOWS: controller[w] = ref('Desktop/' + w)
     controller['zamazorClosedPosition'] = CLOSED
     controller['zamazorOpeningPosition'] = OPENING
+    controller['windowShade'] = ref('Desktop/WindowShade')
     controller['protectOBJ'] = ref('Desktop/ProtectIcon')
     controller['adBlockOBJ'] = ref('Desktop/AdBlockIcon')
     controller['allZamazorPanel'] = [ref('Desktop/zamazorPanel/Pages/' + p['name']) for p in catalogue['pages']]
     controller['billNotification'] = ref('Desktop/BillIcon/Badge')
     controller['commentNotification'] = ref('Desktop/MyStoreIcon/Badge')
     # targetCamera, the computer's camera, is set by the scene.
-    canvas = {'type': 'Canvas', 'enabled': True, 'referenceWidth': 1280, 'referenceHeight': 720, 'sortOrder': 5}
+    # In touch mode the desktop fits between the bands the touch controls take, so none lies on a window.
+    canvas = {'type': 'Canvas', 'enabled': True, 'referenceWidth': 1280, 'referenceHeight': 720, 'sortOrder': 5,
+              'clearOfTouchControls': True}
     panel = {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'size': [0, 0, 0],
              'color': [0.1, 0.3, 0.5, 1]}
     children = [fullscreen('NormalBg', [0.1, 0.3, 0.5, 1], active=False)]
@@ -291,6 +294,11 @@ def desktop(catalogue, texts):
     children.append(keep['ComputerTime'])
     children.append(label('HotkeyHelp', 'hotkey', (340, 24), (-190, 20), font=14, anchor=(1, 0), align=5,
                           color=[1, 1, 1, 0.8]))
+    # Behind an open window the desktop is dimmed (the controller shows the shade); its icons still take
+    # clicks through it.
+    shade = fullscreen('WindowShade', [0.02, 0.04, 0.08, 0.82], active=False)
+    shade['components'][0]['raycastTarget'] = False
+    children.append(shade)
     children += windows(catalogue, texts)
     children.append({'name': 'ErrorPanel', 'active': False, 'components': [
         {'type': 'Panel', 'size': [480, 220, 0], 'color': [0.98, 0.92, 0.92, 1]}], 'children': [
