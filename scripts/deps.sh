@@ -5,7 +5,7 @@
 
 BL_PACKAGES=(cmake g++ ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
              libgtest-dev libgmock-dev googletest libbenchmark-dev libbullet-dev librecast-dev
-             libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-wqy-microhei fonts-dejavu-core
+             libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev libfreetype-dev fonts-wqy-microhei fonts-dejavu-core
              fonts-material-design-icons-iconfont
              xvfb xauth python3 dpkg-dev)
 
