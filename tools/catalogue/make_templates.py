@@ -224,7 +224,8 @@ def table_seat_parts(w, d, h):
         "position": [0, h + 0.6, 0],
         "components": [
             {"type": "Canvas", "sortOrder": 1},
-            {"type": "Panel", "anchorMin": [1, 0, 0], "anchorMax": [1, 0, 0], "offsetPosition": [-140, 120, 0],
+            # Below the clock in the head-up display's top right corner.
+            {"type": "Panel", "anchorMin": [1, 0, 0], "anchorMax": [1, 0, 0], "offsetPosition": [-140, 160, 0],
              "size": [220, 190, 0], "color": [0.1, 0.1, 0.12, 0.8]},
             helper_fields,
         ],
