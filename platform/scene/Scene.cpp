@@ -18,6 +18,7 @@ Scene::~Scene() {
     for (auto* c : components_) {
         if (!c) continue;
         c->destroyed_ = true;
+        touchMembership();
         if (c->live_) { c->live_ = false; c->onDisable(); }
     }
     for (auto* c : components_)
@@ -40,6 +41,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
         roots_.push_back(&o.transform_);
     }
     o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    touchMembership();
     return o;
 }
 
@@ -48,6 +50,7 @@ void Scene::activate(GameObject& root) {
     root.live_ = true;
     GameObject* p = root.parent();
     root.activeInHierarchy_ = root.activeSelf_ && (!p || p->activeInHierarchy_);
+    touchMembership();
     wake(root);
     // Children by index: a component's awake may add more.
     for (std::size_t i = 0; i < root.transform_.children_.size(); ++i)
@@ -95,10 +98,12 @@ void Scene::refreshLive(Component& c) {
 void Scene::onComponentAdded(Component& c) {
     c.sceneIndex_ = components_.size();
     components_.push_back(&c);
+    touchMembership();
     if (c.owner_->live_) refreshLive(c);
 }
 
 void Scene::onEnabledChanged(Component& c) {
+    touchMembership();
     if (c.owner_->live_) refreshLive(c);
 }
 
@@ -111,6 +116,7 @@ void Scene::setHierarchyActive(GameObject& o, bool parentActive) {
     bool now = parentActive && o.activeSelf_;
     bool changed = now != o.activeInHierarchy_;
     o.activeInHierarchy_ = now;
+    if (changed) touchMembership();
     if (changed && o.live_) {
         if (!now)
             for (auto& c : o.components_) scheduler_.stopRoutines(*c);
@@ -138,6 +144,7 @@ void Scene::destroy(GameObject& object, double delay) {
         o->destroyed_ = true;
         for (auto& c : o->components_) c->destroyed_ = true;
     }
+    touchMembership();
     toDestroy_.push_back(&object);
     if (phase_ == Phase::None && !tearingDown_) flushDestroyed();
 }
@@ -145,6 +152,7 @@ void Scene::destroy(GameObject& object, double delay) {
 void Scene::destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    touchMembership();
     toDestroyComponents_.push_back(&component);
     if (phase_ == Phase::None && !tearingDown_) flushDestroyed();
 }
@@ -157,6 +165,7 @@ void Scene::retire(Component& c) {
         components_[c.sceneIndex_] = nullptr;
         ++nullCount_;
     }
+    touchMembership();
     std::erase(toStart_, &c);
 }
 

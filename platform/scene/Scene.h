@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
@@ -104,6 +107,16 @@ private:
     std::uint64_t hookListsVersion_ = 0; // grows whenever a list changes
     std::size_t nullCount_ = 0;
     std::uint64_t nextSerial_ = 0;
+    // What findComponents found last, by type and whether inactive ones count: the matches (as the
+    // type's own pointers), kept until the scene's membership changes: a component added, destroyed
+    // or removed, enabled or disabled, or an object's activity in the hierarchy changed.
+    struct Found {
+        std::uint64_t epoch = 0;
+        std::vector<void*> matches;
+    };
+    mutable std::map<std::pair<std::type_index, bool>, Found> found_;
+    std::uint64_t membershipEpoch_ = 1;
+    void touchMembership() { ++membershipEpoch_; }
     Phase phase_ = Phase::None;
     bool tearingDown_ = false;
 
@@ -118,10 +131,17 @@ template <class T> T* Scene::findComponent(bool includeInactive) const {
 }
 
 template <class T> std::vector<T*> Scene::findComponents(bool includeInactive) const {
+    Found& f = found_[{std::type_index(typeid(T)), includeInactive}];
+    if (f.epoch != membershipEpoch_) {
+        f.matches.clear();
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() && (includeInactive || c->isActiveAndEnabled()))
+                f.matches.push_back(t);
+        f.epoch = membershipEpoch_;
+    }
     std::vector<T*> out;
-    for (auto* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() && (includeInactive || c->isActiveAndEnabled()))
-            out.push_back(t);
+    out.reserve(f.matches.size());
+    for (void* m : f.matches) out.push_back(static_cast<T*>(m));
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,42 @@ TEST_F(LifecycleTest, ARealTimeHitchStillDropsTheBacklog) {
     frame(0.02);
     lines = take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixed"), 1);
+}
+
+// Finding components by type keeps its answer between changes: every change that makes a component
+// count or stop counting shows in the next answer, in scene order.
+TEST_F(LifecycleTest, FindingComponentsSeesEveryChangeOfWhatCounts) {
+    Probe& a = make("a");
+    Probe& b = make("b");
+    Probe& child = make("child", &b.gameObject());
+    auto labels = [&](bool includeInactive = false) {
+        std::vector<std::string> out;
+        for (Probe* p : scene.findComponents<Probe>(includeInactive)) out.push_back(p->label);
+        return out;
+    };
+    EXPECT_EQ(labels(), (Lines{"a", "b", "child"}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Lines counted, all;
+    };
+    Probe* late = nullptr;
+    const Step steps[] = {
+        {"a disabled", [&] { a.setEnabled(false); }, {"b", "child"}, {"a", "b", "child"}},
+        {"a enabled again", [&] { a.setEnabled(true); }, {"a", "b", "child"}, {"a", "b", "child"}},
+        {"b's object hidden, its child with it", [&] { b.gameObject().setActive(false); }, {"a"}, {"a", "b", "child"}},
+        {"b's object shown", [&] { b.gameObject().setActive(true); }, {"a", "b", "child"}, {"a", "b", "child"}},
+        {"a component added", [&] { late = &make("late"); }, {"a", "b", "child", "late"}, {"a", "b", "child", "late"}},
+        {"a component destroyed", [&] { scene.destroy(a); }, {"b", "child", "late"}, {"b", "child", "late"}},
+        {"an object destroyed", [&] { scene.destroy(b.gameObject()); }, {"late"}, {"late"}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(labels(), s.counted) << s.what;
+        EXPECT_EQ(labels(true), s.all) << s.what;
+    }
+    (void)child;
+    (void)late;
 }
 
 } // namespace
