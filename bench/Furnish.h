@@ -18,7 +18,8 @@ inline void furnish(Engine& engine, int items) {
         templates.spawn(scene, templates.get("table1"), at, Quat::identity());
         for (int p = 0; p < 4; ++p) templates.spawn(scene, templates.get(parts[p]), at + offsets[p], Quat::identity());
     }
-    for (int f = 0; f < 30; ++f) engine.step(1.0 / 60);
+    // Three seconds: long enough for the physics to put bodies at rest to sleep, as it does placed items.
+    for (int f = 0; f < 180; ++f) engine.step(1.0 / 60);
 }
 
 } // namespace bl::bench
