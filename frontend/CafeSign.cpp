@@ -12,9 +12,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/FontFiles.h"
+#include "platform/ui/GlyphRaster.h"
 #include "platform/ui/TextInput.h"
-#include "platform/window/FontAtlas.h"
-#include "platform/window/GlyphRaster.h"
 
 namespace bl {
 namespace {
@@ -38,7 +38,7 @@ CafeSign::CafeSign() = default;
 CafeSign::~CafeSign() = default;
 
 void CafeSign::awake() {
-    raster_ = std::make_unique<GlyphRaster>(FontAtlas::kInterfaceFont);
+    raster_ = std::make_unique<GlyphRaster>(FontFiles::interface);
     // Without the font the sign still writes what its block letters can.
     if (!raster_->fault().empty()) engine().log().warning("cafe sign: " + raster_->fault());
 }

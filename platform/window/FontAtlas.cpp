@@ -31,9 +31,9 @@ std::vector<unsigned char> readFile(const std::filesystem::path& file) {
 } // namespace
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize,
-                     const std::filesystem::path& fallbackFile)
+                     const std::filesystem::path& fallbackFile, Extra extra)
     : atlas_(std::make_unique<ImFontAtlas>()), fontFile_(fontFile.string()), fallbackFile_(fallbackFile.string()),
-      glyphs_(std::move(glyphs)) {
+      glyphs_(std::move(glyphs)), extra_(std::move(extra)) {
     glyphs_.addAscii();
     fontData_ = readFile(fontFile);
     if (fontData_.empty()) fault_ = fontFile_ + ": cannot be read; only ASCII will show";
@@ -170,11 +170,6 @@ void FontAtlas::build(const std::vector<float>& sizes) {
     if (extra_) extra_(*atlas_);
     atlas_->Build();
     drawBoxes();
-}
-
-void FontAtlas::setExtra(std::function<void(ImFontAtlas&)> extra) {
-    extra_ = std::move(extra);
-    build(std::vector<float>(baked_));
 }
 
 void FontAtlas::drawBoxes() {

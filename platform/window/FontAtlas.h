@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/FontFiles.h"
 #include "platform/window/GlyphSet.h"
 
 struct ImFont;
@@ -31,16 +32,14 @@ public:
     // baked one.
     static constexpr int kMaxTextureSide = 4096;
     static constexpr float kMinSize = 6, kMaxSize = 160;
-    // The interface's font (Chinese among its scripts) and the fallback for the signs and letters it
-    // lacks (the lira sign, for one).
-    static constexpr const char* kInterfaceFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-    static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Fonts of other glyphs (icons) added to the atlas at every build, after the text's sizes.
+    using Extra = std::function<void(ImFontAtlas&)>;
 
     // Reads the font files once; when the font cannot be read, `fault` says why and a built-in ASCII
     // font is used. A fallback that cannot be read is left out and `fallbackFault` says why. Builds
-    // the atlas at `firstSize`.
+    // the atlas at `firstSize`, with `extra`'s fonts.
     FontAtlas(const std::filesystem::path& fontFile, GlyphSet glyphs, float firstSize,
-              const std::filesystem::path& fallbackFile = kFallbackFont);
+              const std::filesystem::path& fallbackFile = FontFiles::fallback, Extra extra = {});
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
@@ -61,10 +60,6 @@ public:
     void setWindow(int width, int height);
     // Asks for the characters of `text` (e.g. typed ones) at the next rebuild.
     void add(std::string_view text);
-
-    // Fonts of other glyphs (icons) added to the atlas at every build, after the text's sizes; setting
-    // it rebuilds the atlas at once.
-    void setExtra(std::function<void(ImFontAtlas&)> extra);
 
     bool wantsRebuild() const { return wantsRebuild_; }
     // Bakes every character at every wanted size that fits; the caller uploads the texture anew.
@@ -104,7 +99,7 @@ private:
     std::vector<int> boxes_;             // the box glyph's custom rect, by baked_
     std::vector<float> wanted_;          // sizes drawn at this window size, sorted
     std::vector<float> refused_;         // wanted sizes left out for room, not asked for again
-    std::function<void(ImFontAtlas&)> extra_;
+    Extra extra_;
     int width_ = 0, height_ = 0;
     bool wantsRebuild_ = false;
 };

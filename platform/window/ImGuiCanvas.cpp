@@ -567,12 +567,13 @@ ImGuiCanvas::ImGuiCanvas(SdlWindow& window, Engine& engine, bool touchControls) 
     glyphs.addUtf8("\xE2\x96\xBC\xE2\x9C\x93"); // the dropdown arrow and the check mark
     // Baked first at the labels' common size for this window; the first frame adds the sizes it draws.
     const float scale = std::min(static_cast<float>(s.width) / 1280.0f, static_cast<float>(s.height) / 720.0f);
-    s.fonts = std::make_unique<FontAtlas>(FontAtlas::kInterfaceFont, std::move(glyphs), 20 * scale);
+    // The icon glyphs go into the same atlas at each build.
+    FontAtlas::Extra icons;
+    if (s.icons.loaded()) icons = [&s](ImFontAtlas& atlas) { s.icons.addTo(atlas, s.pictures.icons(), kIconPixels); };
+    s.fonts = std::make_unique<FontAtlas>(FontFiles::interface, std::move(glyphs), 20 * scale, FontFiles::fallback,
+                                          std::move(icons));
     if (!s.fonts->fault().empty()) engine.log().error("font: " + s.fonts->fault());
     if (!s.fonts->fallbackFault().empty()) engine.log().warning("font: " + s.fonts->fallbackFault());
-    // The icon glyphs go into the same atlas at each rebuild.
-    if (s.icons.loaded())
-        s.fonts->setExtra([&s](ImFontAtlas& atlas) { s.icons.addTo(atlas, s.pictures.icons(), kIconPixels); });
     s.context = ImGui::CreateContext(&s.fonts->imgui());
     ImGui::SetCurrentContext(s.context);
     ImGuiIO& io = ImGui::GetIO();

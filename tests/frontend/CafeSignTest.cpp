@@ -15,8 +15,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/store/PrefStore.h"
-#include "platform/window/FontAtlas.h"
-#include "platform/window/GlyphRaster.h"
+#include "platform/ui/FontFiles.h"
+#include "platform/ui/GlyphRaster.h"
 
 namespace bl {
 namespace {
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(CafeSignTest, EveryNameShowsInBlocksAndOnlyNoNameShowsThePlaceholder) {
-    GlyphRaster font(FontAtlas::kInterfaceFont);
+    GlyphRaster font(FontFiles::interface);
     ASSERT_EQ(font.fault(), "");
     // Blocks a character is drawn with: its block letter, or its font glyph at the sign's rows.
     auto blocksOf = [&](char32_t c, int rows) {

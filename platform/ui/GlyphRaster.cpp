@@ -1,4 +1,4 @@
-#include "platform/window/GlyphRaster.h"
+#include "platform/ui/GlyphRaster.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

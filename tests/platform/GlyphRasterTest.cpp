@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/window/FontAtlas.h"
-#include "platform/window/GlyphRaster.h"
+#include "platform/ui/FontFiles.h"
+#include "platform/ui/GlyphRaster.h"
 
 namespace bl {
 namespace {
@@ -26,7 +26,7 @@ std::string picture(const GlyphRaster::Grid& g) {
 }
 
 TEST(GlyphRaster, AnIdeographFillsASquareGridWithItsStrokes) {
-    GlyphRaster raster(FontAtlas::kInterfaceFont);
+    GlyphRaster raster(FontFiles::interface);
     ASSERT_EQ(raster.fault(), "");
     struct Case {
         char32_t c;
@@ -53,7 +53,7 @@ TEST(GlyphRaster, AnIdeographFillsASquareGridWithItsStrokes) {
 }
 
 TEST(GlyphRaster, NoCellsForAMissingGlyphABadSizeOrAFontThatCannotBeRead) {
-    GlyphRaster raster(FontAtlas::kInterfaceFont);
+    GlyphRaster raster(FontFiles::interface);
     EXPECT_TRUE(raster.has(U'A'));
     EXPECT_FALSE(raster.has(U'\u1200')) << "Ethiopic is not in the font";
     EXPECT_TRUE(raster.grid(U'\u1200', 16).empty());
