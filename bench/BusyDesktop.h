@@ -1,6 +1,8 @@
 #pragma once
 // The busiest screen the game has, for the benchmarks: the game scene with the player seated at the
 // computer, every desktop window open, 200 mails and 200 order messages listed.
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/scene/Value.h"
+#include "platform/window/SdlWindow.h"
 
 namespace bl::bench {
 
@@ -59,6 +62,31 @@ inline std::unique_ptr<Engine> busyDesktop(std::string& why) {
     }
     for (int i = 0; i < 3; ++i) engine->step(kFrame);
     return engine;
+}
+
+// The busiest screen and an offscreen 1280x720 window to draw it in, for the benchmarks that draw it;
+// when either cannot be had the benchmark is skipped with why, and `ready` is false.
+struct DrawnDesktop {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlWindow> window;
+    bool ready = false;
+};
+
+inline DrawnDesktop drawnBusyDesktop(benchmark::State& state) {
+    DrawnDesktop d;
+    std::string why;
+    d.engine = busyDesktop(why);
+    if (!why.empty()) {
+        state.SkipWithError(("the desktop could not be set up: " + why).c_str());
+        return d;
+    }
+    d.window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &why);
+    if (!d.window) {
+        state.SkipWithError(("no window: " + why + "; run under a display, e.g. xvfb-run -a").c_str());
+        return d;
+    }
+    d.ready = true;
+    return d;
 }
 
 } // namespace bl::bench

@@ -79,17 +79,8 @@ void BM_FontAtlasRebuild(benchmark::State& state) {
 BENCHMARK(BM_FontAtlasRebuild)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_FrameWithNewCharacter(benchmark::State& state) {
-    std::string why;
-    auto engine = bench::busyDesktop(why);
-    if (!why.empty()) {
-        state.SkipWithError(("the desktop could not be set up: " + why).c_str());
-        return;
-    }
-    auto window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why + "; run under a display, e.g. xvfb-run -a").c_str());
-        return;
-    }
+    auto [engine, window, ready] = bench::drawnBusyDesktop(state);
+    if (!ready) return;
     ImGuiCanvas canvas(*window, *engine, false);
     const int w = window->width(), h = window->height();
     Label* shown = nullptr;

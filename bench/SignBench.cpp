@@ -15,14 +15,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PrefStore.h"
-#include "platform/window/FontAtlas.h"
-#include "platform/window/GlyphRaster.h"
+#include "platform/ui/FontFiles.h"
+#include "platform/ui/GlyphRaster.h"
 
 namespace bl {
 namespace {
 
 void GlyphRasterGrid(benchmark::State& state) {
-    GlyphRaster raster(FontAtlas::kInterfaceFont);
+    GlyphRaster raster(FontFiles::interface);
     const char32_t glyphs[] = {U'\u9451', U'\u732B', U'\u7F51', U'\u5427'};
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(raster.grid(glyphs[i++ % 4], 16));

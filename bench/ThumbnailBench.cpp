@@ -23,6 +23,22 @@ fs::path scratchDir(const char* what) {
     return fs::temp_directory_path() / ("bl-bench-" + std::string(what) + "-" + std::to_string(::getpid()));
 }
 
+// The game's engine and a small offscreen window whose OpenGL context the pictures are drawn with;
+// without a window the benchmark is skipped with why.
+struct PictureRig {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlWindow> window;
+
+    explicit PictureRig(benchmark::State& state) {
+        EngineConfig config;
+        config.assetDir = BL_ASSET_DIR;
+        engine = makeGameEngine(std::move(config));
+        std::string why;
+        window = SdlWindow::open(WindowOptions::offscreen(64, 64), &why);
+        if (!window) state.SkipWithError(("no window: " + why).c_str());
+    }
+};
+
 void BM_StartUpToFirstMenuFrameWithThumbnailsCached(benchmark::State& state) {
     const fs::path cache = scratchDir("thumbs-cached");
     const std::string cmd = "XDG_CACHE_HOME=" + cache.string() + " " + BL_BINARY +
@@ -43,15 +59,9 @@ void BM_StartUpToFirstMenuFrameWithThumbnailsCached(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstMenuFrameWithThumbnailsCached)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_MakeEveryThumbnailFromScratch(benchmark::State& state) {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::string why;
-    auto window = SdlWindow::open(WindowOptions::offscreen(64, 64), &why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
+    PictureRig rig(state);
+    if (!rig.window) return;
+    Engine* engine = rig.engine.get();
     const auto names = ThumbnailCache::named(*engine, {engine->assetDir() / "scenes", engine->assetDir() / "templates"});
     const fs::path cache = scratchDir("thumbs-scratch");
     int drawn = 0;
@@ -71,15 +81,9 @@ void BM_MakeEveryThumbnailFromScratch(benchmark::State& state) {
 BENCHMARK(BM_MakeEveryThumbnailFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_ReadEveryThumbnailFromTheCache(benchmark::State& state) {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    std::string why;
-    auto window = SdlWindow::open(WindowOptions::offscreen(64, 64), &why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
+    PictureRig rig(state);
+    if (!rig.window) return;
+    Engine* engine = rig.engine.get();
     const fs::path cache = scratchDir("thumbs-read");
     ThumbnailCache(*engine, cache).prepare(ThumbnailCache::named(*engine, {engine->assetDir() / "scenes", engine->assetDir() / "templates"}));
     int read = 0;

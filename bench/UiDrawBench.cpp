@@ -25,21 +25,11 @@
 namespace bl {
 namespace {
 
-using bench::busyDesktop;
 using bench::kFrame;
 
 void BM_DrawBusyDesktopInterface(benchmark::State& state) {
-    std::string why;
-    auto engine = busyDesktop(why);
-    if (!why.empty()) {
-        state.SkipWithError(("the desktop could not be set up: " + why).c_str());
-        return;
-    }
-    auto window = SdlWindow::open(WindowOptions::offscreen(1280, 720), &why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why + "; run under a display, e.g. xvfb-run -a").c_str());
-        return;
-    }
+    auto [engine, window, ready] = bench::drawnBusyDesktop(state);
+    if (!ready) return;
     ImGuiCanvas canvas(*window, *engine, false);
     const int w = window->width(), h = window->height();
     std::size_t widgets = 0;
