@@ -11,6 +11,13 @@ namespace bl {
 BL_DEFINE_TYPE(Civil)
 
 void Civil::describe(TypeBuilder<Civil>& t) {
+    t.field("speed", &Civil::speed);
+    t.field("walkSpeed", &Civil::walkSpeed);
+    t.field("stopSpeed", &Civil::stopSpeed);
+    t.field("isFemale", &Civil::isFemale);
+    t.field("dead", &Civil::dead);
+    t.field("guilty", &Civil::guilty);
+    t.field("noPayEscape", &Civil::noPayEscape);
     t.field("payeable", &Civil::payeable);
     t.field("payedPrice", &Civil::payedPrice);
     t.field("happynies", &Civil::happynies);

@@ -1,6 +1,8 @@
 #include "customers/CustomerComponents.h"
 
 #include "customers/Civil.h"
+#include "customers/CommentManager.h"
+#include "customers/CustomerEmoji.h"
 #include "customers/OrderTaker.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -8,6 +10,8 @@ namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<Civil>();
+    registry.add<CommentManager>();
+    registry.add<CustomerEmoji>();
     registry.add<OrderTaker>();
 }
 

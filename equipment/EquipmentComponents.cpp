@@ -6,6 +6,7 @@
 #include "equipment/CheckCafeComputers.h"
 #include "equipment/ComputerGenerator.h"
 #include "equipment/Computers.h"
+#include "equipment/ConsoleController.h"
 #include "equipment/Cooler.h"
 #include "equipment/CoolingSystem.h"
 #include "equipment/GameConsoleNameSetter.h"
@@ -33,6 +34,7 @@ void registerEquipmentComponents(ComponentRegistry& registry) {
     registry.add<ComputerGenerator>();
     registry.add<CheckCafeComputers>();
     registry.add<GameConsoleNameSetter>();
+    registry.add<ConsoleController>();
 }
 
 } // namespace bl
