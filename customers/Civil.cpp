@@ -1,6 +1,16 @@
 #include "customers/Civil.h"
 
+#include "customers/CustomerEmoji.h"
+#include "desktop/ComputerController.h"
 #include "desktop/Message.h"
+#include "equipment/ArcadeNameSetter.h"
+#include "equipment/GameConsoleNameSetter.h"
+#include "equipment/TableController.h"
+#include "equipment/TableNameSetter.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "time/DoorSign.h"
 #include "frontend/AudioManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Random.h"
@@ -11,17 +21,41 @@ namespace bl {
 BL_DEFINE_TYPE(Civil)
 
 void Civil::describe(TypeBuilder<Civil>& t) {
+    t.field("civilPos", &Civil::civilPos);
+    t.field("myAgent", &Civil::myAgent);
+    t.field("anim", &Civil::anim);
+    t.field("computerController", &Civil::computerController);
+    t.field("cafeSign", &Civil::cafeSign);
     t.field("speed", &Civil::speed);
+    t.field("tableNameSetter", &Civil::tableNameSetter);
+    t.field("gameConsoleNameSetter", &Civil::gameConsoleNameSetter);
+    t.field("arcadeNameSetter", &Civil::arcadeNameSetter);
+    t.field("mySource", &Civil::mySource);
+    t.field("player", &Civil::player);
+    t.field("myHips", &Civil::myHips);
+    t.field("noPayEscape", &Civil::noPayEscape);
+    t.field("civilName", &Civil::civilName);
+    t.field("civilEnum", &Civil::civilEnum);
     t.field("walkSpeed", &Civil::walkSpeed);
     t.field("stopSpeed", &Civil::stopSpeed);
-    t.field("isFemale", &Civil::isFemale);
+    t.field("cafeDoorPos", &Civil::cafeDoorPos);
+    t.field("earlySpawnPos", &Civil::earlySpawnPos);
+    t.field("myTable", &Civil::myTable);
+    t.field("payedPrice", &Civil::payedPrice);
+    t.field("sitTimer", &Civil::sitTimer);
+    t.field("bonusMoney", &Civil::bonusMoney);
+    t.field("happynies", &Civil::happynies);
+    t.field("payeable", &Civil::payeable);
+    t.field("customerEmoji", &Civil::customerEmoji);
     t.field("dead", &Civil::dead);
     t.field("guilty", &Civil::guilty);
-    t.field("noPayEscape", &Civil::noPayEscape);
-    t.field("payeable", &Civil::payeable);
-    t.field("payedPrice", &Civil::payedPrice);
-    t.field("happynies", &Civil::happynies);
-    t.field("sitTimer", &Civil::sitTimer);
+    t.field("hipsVector", &Civil::hipsVector);
+    t.field("oneHourSitTimer", &Civil::oneHourSitTimer);
+    t.field("staticOneHourSitTimer", &Civil::staticOneHourSitTimer);
+    t.field("isFemale", &Civil::isFemale);
+    t.field("joystickBlack", &Civil::joystickBlack);
+    t.field("joystickWhite", &Civil::joystickWhite);
+    t.field("showCivilProperties", &Civil::showCivilProperties);
     t.field("myMessage", &Civil::myMessage);
     t.operation("OrderDelivered", &Civil::OrderDelivered);
 }

@@ -4,11 +4,11 @@
 
 #include "equipment/ArcadeMachine.h"
 #include "equipment/ArcadeNameSetter.h"
+#include "equipment/ConsoleController.h"
 #include "equipment/GameConsoleNameSetter.h"
 #include "equipment/TableController.h"
 #include "equipment/TableNameSetter.h"
 #include "platform/scene/TypeBuilder.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace bl {
 
@@ -24,29 +24,6 @@ void CheckCafeComputers::describe(TypeBuilder<CheckCafeComputers>& t) {
     t.field("gameConsoleOpen", &CheckCafeComputers::gameConsoleOpen);
     t.operation("CHECKCAFESTATUS", &CheckCafeComputers::CHECKCAFESTATUS);
 }
-
-namespace {
-
-bool readsTrue(const Component& c, const TypeInfo& type, std::string_view field) {
-    const FieldInfo* f = type.field(field);
-    if (!f) return false;
-    const Value v = f->get(c);
-    return v.isBool() && std::get<bool>(v.data);
-}
-
-// A console corner is free when the seat component on its object is ready for use and not reserved.
-// The corners are known by their objects, so their seat is found by those two fields.
-bool cornerFree(const GameObject* corner) {
-    if (!corner) return false;
-    for (const auto& c : corner->components()) {
-        const TypeInfo* type = c->typeInfo();
-        if (!type || c->destroyed() || !type->field("readyForUse") || !type->field("reserved")) continue;
-        return readsTrue(*c, *type, "readyForUse") && !readsTrue(*c, *type, "reserved");
-    }
-    return false;
-}
-
-} // namespace
 
 void CheckCafeComputers::awake() { Instance = this; }
 
@@ -73,7 +50,7 @@ void CheckCafeComputers::CHECKCAFESTATUS() {
                         std::any_of(arcadeMachine->readyArcades.begin(), arcadeMachine->readyArcades.end(),
                                     [](const ArcadeMachine* a) { return a && a->readyToUse && a->useable; });
     gameConsoleOpen = gameConsole && std::any_of(gameConsole->readyTables.begin(), gameConsole->readyTables.end(),
-                                                 cornerFree);
+                                                 [](const ConsoleController* c) { return c && c->readyForUse && !c->reserved; });
     totalReadyCount = 0;
     if (gameConsole) totalReadyCount += static_cast<int>(gameConsole->readyTables.size());
     if (arcadeMachine) totalReadyCount += static_cast<int>(arcadeMachine->readyArcades.size());

@@ -1,5 +1,6 @@
 #include "equipment/GameConsoleNameSetter.h"
 
+#include "equipment/ConsoleController.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace bl {
@@ -7,6 +8,8 @@ namespace bl {
 BL_DEFINE_TYPE(GameConsoleNameSetter)
 
 void GameConsoleNameSetter::describe(TypeBuilder<GameConsoleNameSetter>& t) {
+    t.field("tableCounter", &GameConsoleNameSetter::tableCounter);
+    t.field("tables", &GameConsoleNameSetter::tables);
     t.field("readyTables", &GameConsoleNameSetter::readyTables);
 }
 

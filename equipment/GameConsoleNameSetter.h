@@ -6,15 +6,17 @@
 
 namespace bl {
 
-class GameObject;
+class ConsoleController;
 
-// The console corners standing ready for customers, by their objects.
+// The console corners: every one named in this scene, and those standing ready for customers.
 class GameConsoleNameSetter : public Component {
     BL_COMPONENT(GameConsoleNameSetter)
 public:
     static inline GameConsoleNameSetter* Instance = nullptr;
 
-    std::vector<Ref<GameObject>> readyTables;
+    int tableCounter = 0; // from 0 whenever the scene starts
+    std::vector<Ref<ConsoleController>> tables;
+    std::vector<Ref<ConsoleController>> readyTables;
 
     void awake() override;
     ~GameConsoleNameSetter() override;

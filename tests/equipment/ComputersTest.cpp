@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "equipment/ArcadeMachine.h"
+#include "equipment/ConsoleController.h"
 #include "platform/ui/Slider.h"
 #include "tests/equipment/TableWorld.h"
 
@@ -155,14 +156,18 @@ TEST(CheckCafeComputers, CountsReadySeatsAndFindsFreeOnes) {
     w.check->CHECKCAFESTATUS();
     EXPECT_TRUE(w.check->arcadeMachineOpen);
 
-    // A console corner is free by its seat's ready and reserved flags; a ready table stands in for one.
+    // A console corner is free while it is ready for use and not reserved.
     w.check->CHECKCAFESTATUS();
     EXPECT_FALSE(w.check->gameConsoleOpen);
-    w.consoles->readyTables.push_back(&t.gameObject());
+    auto& cornerObject = w.scene().createObject("Corner");
+    ConsoleController& corner = cornerObject.addComponent<ConsoleController>();
+    w.scene().activate(cornerObject);
+    corner.readyForUse = true;
+    w.consoles->readyTables.push_back(&corner);
     w.check->CHECKCAFESTATUS();
     EXPECT_TRUE(w.check->gameConsoleOpen);
     EXPECT_EQ(w.check->totalReadyCount, 3);
-    t.reserved = true;
+    corner.reserved = true;
     w.check->CHECKCAFESTATUS();
     EXPECT_FALSE(w.check->gameConsoleOpen);
 }
