@@ -1,6 +1,8 @@
 #include "customers/CustomerRules.h"
 
+#include "customers/CommentManager.h"
 #include "customers/OrderTaker.h"
+#include "desktop/DesktopWindows.h"
 #include "equipment/SeatHooks.h"
 #include "platform/scene/Engine.h"
 
@@ -9,6 +11,10 @@ namespace bl {
 void registerCustomerRules(Engine& engine) {
     engine.service<SeatHooks>().orderDelivered.fill("delivery pop-up", [](const std::string& seat, float price) {
         if (OrderTaker::Instance) OrderTaker::Instance->GenerateOrderTaker(seat, price);
+    });
+    // Opening the reviews window puts out the new-review badge.
+    engine.service<DesktopWindows>().opened.fill("reviews", [](ComputerController&) {
+        if (CommentManager::Instance) CommentManager::Instance->PutOutNotification();
     });
 }
 

@@ -4,7 +4,8 @@ namespace bl {
 
 class Engine;
 
-// Fills what customers answer: the pop-up of an order that reached its seat.
+// Fills what customers answer: the pop-up of an order that reached its seat, and the reviews window
+// opening.
 void registerCustomerRules(Engine& engine);
 
 } // namespace bl

@@ -53,7 +53,7 @@ TEST(GameRules, EachFolderFillsItsSlotsAndOnlyTheUnbuiltOnesStayEmpty) {
     EXPECT_TRUE(port.onError && port.onWarning && port.onMail) << "the desktop carries the messages";
 
     EXPECT_EQ(filled(engine->service<SeatHooks>().orderDelivered), Names{"delivery pop-up"});
-    EXPECT_EQ(filled(engine->service<DesktopWindows>().opened), Names{});
+    EXPECT_EQ(filled(engine->service<DesktopWindows>().opened), Names{"reviews"});
     EXPECT_EQ(filled(engine->service<VisitorHooks>().visits), Names{});
 }
 

@@ -42,6 +42,8 @@ T = {
  'error': ['Error', 'Error', 'Erro', 'Ошибка', 'Fehler', '错误', 'Błąd', 'Erreur', 'Hata'],
  'close': ['Close', 'Cerrar', 'Fechar', 'Закрыть', 'Schließen', '关闭', 'Zamknij', 'Fermer', 'Kapat'],
  'hotkey': ['Press H to hide this note', 'Pulsa H para ocultar esta nota', 'Pressione H para ocultar esta nota', 'Нажмите H, чтобы скрыть подсказку', 'Drücke H, um diesen Hinweis auszublenden', '按 H 隐藏此提示', 'Naciśnij H, aby ukryć tę notatkę', 'Appuyez sur H pour masquer cette note', 'Bu notu gizlemek için H\'ye bas'],
+ 'rating': ['Cafe rating', 'Valoración del café', 'Avaliação do café', 'Рейтинг кафе', 'Café-Bewertung', '网吧评分', 'Ocena kawiarenki', 'Note du café', 'Kafe puanı'],
+ 'reviews': ['Reviews, newest first', 'Reseñas, las más recientes primero', 'Avaliações, as mais recentes primeiro', 'Отзывы, сначала новые', 'Bewertungen, neueste zuerst', '评论（最新的在前）', 'Opinie, od najnowszych', "Avis, les plus récents d'abord", 'Yorumlar, en yenisi üstte'],
  'locked': ['Locked', 'Bloqueado', 'Bloqueado', 'Заблокировано', 'Gesperrt', '已锁定', 'Zablokowane', 'Verrouillé', 'Kilitli'],
 }
 for k, v in T.items():
@@ -119,6 +121,35 @@ def entry_list():
         {'type': 'Mask'},
         {'type': 'VerticalLayoutGroup', 'spacing': 6, 'paddingTop': 6, 'paddingLeft': 6, 'paddingRight': 6,
          'paddingBottom': 6}]}
+
+# The reviews window: the cafe's rating (the mean of the reviews, written by StoreStars) over the list
+# of reviews, newest on top. The window is active when the scene is made, so that StoreStars sets the
+# rating up, and hides itself at once.
+def reviews_window():
+    w = window('myStorePanel', 'mystore', 'MyStoreClose', active=True, children=[
+        {'name': 'RatingRow', 'components': [
+            {'type': 'Panel', 'raycastTarget': False, 'anchorMin': [0, 0, 0], 'anchorMax': [1, 0, 0],
+             'offsetPosition': [0, 78, 0], 'size': [-40, 44, 0], 'color': [0.16, 0.2, 0.3, 1]}], 'children': [
+            label('Caption', 'rating', (300, 40), (170, 0), font=18, anchor=(0, 0.5), align=3, color=[1, 1, 1, 1]),
+            {'name': 'Star', 'components': [
+                {'type': 'Image', 'raycastTarget': False, 'sprite': 'starFull', 'preserveAspect': True,
+                 'anchorMin': [1, 0.5, 0], 'anchorMax': [1, 0.5, 0], 'offsetPosition': [-125, 0, 0],
+                 'size': [30, 30, 0], 'color': [1, 0.8, 0.2, 1]}]},
+            {'name': 'Value', 'components': [
+                {'type': 'Label', 'raycastTarget': False, 'text': '0.00', 'fontSize': 22, 'alignment': 5,
+                 'anchorMin': [1, 0.5, 0], 'anchorMax': [1, 0.5, 0], 'offsetPosition': [-60, 0, 0],
+                 'size': [90, 40, 0], 'color': [1, 0.85, 0.3, 1]}]}]},
+        label('ListCaption', 'reviews', (600, 24), (320, 122), font=14, anchor=(0, 0), align=3,
+              color=[0.35, 0.35, 0.4, 1]),
+        {'name': 'List', 'components': [
+            {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 60, 0],
+             'size': [-40, -160, 0], 'color': [1, 1, 1, 1]},
+            {'type': 'Mask'},
+            {'type': 'VerticalLayoutGroup', 'spacing': 6, 'paddingTop': 6, 'paddingLeft': 6, 'paddingRight': 6,
+             'paddingBottom': 6}]}])
+    w['components'].append({'type': 'StoreStars', 'generalTxt': ref('Desktop/myStorePanel/RatingRow/Value'),
+                            'computerController': ref('Desktop')})
+    return w
 
 # The icons, in the grid order: (object, label key, open handler, has badge)
 ICONS = [
@@ -209,7 +240,7 @@ def windows(catalogue, texts):
     ws['computersPanel'] = {'template': 'computersWindow', 'name': 'computersPanel', 'active': False,
                             'set': {'Panel.offsetPosition': list(OPENING)},
                             'children': [close_button('CloseComputerPanel')]}
-    ws['myStorePanel'] = window('myStorePanel', 'mystore', 'MyStoreClose')
+    ws['myStorePanel'] = reviews_window()
     ws['coinExchanePanel'] = window('coinExchanePanel', 'crypto', 'CoinExchangeClose')
     # The cover over the kitchen's controls stays until a chef is hired and the kitchen rented.
     ws['kitchenShop'] = window('kitchenShop', 'kitchen', 'KitchenClose', children=[
