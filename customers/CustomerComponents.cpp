@@ -3,6 +3,7 @@
 #include "customers/Civil.h"
 #include "customers/Comment.h"
 #include "customers/CommentManager.h"
+#include "customers/CommentScroll.h"
 #include "customers/CustomerEmoji.h"
 #include "customers/OrderTaker.h"
 #include "customers/StoreStars.h"
@@ -14,6 +15,7 @@ void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<Civil>();
     registry.add<Comment>();
     registry.add<CommentManager>();
+    registry.add<CommentScroll>();
     registry.add<CustomerEmoji>();
     registry.add<OrderTaker>();
     registry.add<StoreStars>();

@@ -114,13 +114,23 @@ def window(name, key, close=None, active=False, parked=False, children=()):
     if not active: o['active'] = False
     return o
 
-def entry_list():
+def entry_list(offset_y=30, size_y=-110):
+    # The list's rect, which its mask shares: a mask is a widget of its own and clips to its own rect.
+    layout = {'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, offset_y, 0],
+              'size': [-40, size_y, 0]}
     return {'name': 'List', 'components': [
-        {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 30, 0],
-         'size': [-40, -110, 0], 'color': [1, 1, 1, 1]},
-        {'type': 'Mask'},
+        {'type': 'Panel', **layout, 'color': [1, 1, 1, 1]},
+        {'type': 'Mask', **layout},
         {'type': 'VerticalLayoutGroup', 'spacing': 6, 'paddingTop': 6, 'paddingLeft': 6, 'paddingRight': 6,
          'paddingBottom': 6}]}
+
+# The list of reviews scrolls with the mouse wheel while the pointer is over it; its entries take no
+# pointer, so that the list itself is hovered.
+def reviews_list():
+    lst = entry_list(60, -160)
+    lst['components'].append({'type': 'CommentScroll', 'area': ref('Desktop/myStorePanel/List'),
+                              'layout': ref('Desktop/myStorePanel/List')})
+    return lst
 
 # The reviews window: the cafe's rating (the mean of the reviews, written by StoreStars) over the list
 # of reviews, newest on top. The window is active when the scene is made, so that StoreStars sets the
@@ -141,12 +151,7 @@ def reviews_window():
                  'size': [90, 40, 0], 'color': [1, 0.85, 0.3, 1]}]}]},
         label('ListCaption', 'reviews', (600, 24), (320, 122), font=14, anchor=(0, 0), align=3,
               color=[0.35, 0.35, 0.4, 1]),
-        {'name': 'List', 'components': [
-            {'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 60, 0],
-             'size': [-40, -160, 0], 'color': [1, 1, 1, 1]},
-            {'type': 'Mask'},
-            {'type': 'VerticalLayoutGroup', 'spacing': 6, 'paddingTop': 6, 'paddingLeft': 6, 'paddingRight': 6,
-             'paddingBottom': 6}]}])
+        reviews_list()])
     w['components'].append({'type': 'StoreStars', 'generalTxt': ref('Desktop/myStorePanel/RatingRow/Value'),
                             'computerController': ref('Desktop')})
     return w
