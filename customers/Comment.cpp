@@ -23,8 +23,15 @@ std::string Comment::scoreText(float score) {
 }
 
 void Comment::update() {
-    if (starPointTxt) starPointTxt->text = scoreText(starPoint);
-    if (commenTxt) commenTxt->text = comment;
+    // Formatting is the costly part with a long list: it is done again only when the score changed.
+    if (starPointTxt) {
+        if (starPoint != shownScore_ || shownScoreText_.empty()) {
+            shownScore_ = starPoint;
+            shownScoreText_ = scoreText(starPoint);
+        }
+        if (starPointTxt->text != shownScoreText_) starPointTxt->text = shownScoreText_;
+    }
+    if (commenTxt && commenTxt->text != comment) commenTxt->text = comment;
 }
 
 } // namespace bl

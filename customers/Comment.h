@@ -21,6 +21,10 @@ public:
     static std::string scoreText(float score);
 
     void update() override;
+
+private:
+    float shownScore_ = 0;
+    std::string shownScoreText_; // scoreText(shownScore_), empty until first written
 };
 
 } // namespace bl

@@ -38,8 +38,9 @@ float CommentScroll::maxScroll() const {
 void CommentScroll::update() {
     if (!area || !layout) return;
     const float wheel = area->hovered() ? engine().input().axis(kWheel) : 0.0f;
-    // Wheel up goes towards the newest review; a list that shrank or grew keeps the scroll inside it.
-    scroll = std::clamp(scroll - wheel * speed, 0.0f, maxScroll());
+    // Wheel up goes towards the newest review; a list that shrank keeps the scroll inside it. At the
+    // top with the wheel still, there is nothing to work out.
+    if (wheel != 0 || scroll != 0) scroll = std::clamp(scroll - wheel * speed, 0.0f, maxScroll());
     if (layout->paddingTop != paddingTop_ - scroll) layout->paddingTop = paddingTop_ - scroll;
 }
 
