@@ -213,7 +213,7 @@ def helper_row(part, index, icon=None):
 
 
 def table_seat_parts(w, d, h):
-    return [seat_panel(h, [(part, None) for part in SEAT_PARTS]), order_panel(h), {
+    return [seat_panel(h, [(part, part, None) for part in SEAT_PARTS]), order_panel(h), {
         "name": "ChairTrigger",
         "layer": COMPUTER_CANT_SEE,
         "position": [0, 0.45, d / 2 + 0.3],
@@ -225,13 +225,13 @@ def table_seat_parts(w, d, h):
 
 
 def seat_panel(h, rows):
-    """The panel over a seat: its name, one row per part (the HelperCanvas slot and the row's icon, the
-    slot's own icon when None), and the whole seat's state."""
+    """The panel over a seat: its name, one row per part (the HelperCanvas slot it fills, the row's name
+    and its icon, the slot's own icon when None), and the whole seat's state."""
     helper_fields = {"type": "HelperCanvas", "nameTxt": {"ref": "HelperCanvas/Name"},
                      "errorObj": {"ref": "HelperCanvas/Error"}, "workObj": {"ref": "HelperCanvas/Work"}}
-    for part, _ in rows:
-        helper_fields[f"approved{part}"] = {"ref": f"HelperCanvas/{part}/Approved"}
-        helper_fields[f"denied{part}"] = {"ref": f"HelperCanvas/{part}/Denied"}
+    for slot, row, _ in rows:
+        helper_fields[f"approved{slot}"] = {"ref": f"HelperCanvas/{row}/Approved"}
+        helper_fields[f"denied{slot}"] = {"ref": f"HelperCanvas/{row}/Denied"}
     helper = {
         "name": "HelperCanvas",
         "active": False,
@@ -246,7 +246,7 @@ def seat_panel(h, rows):
         "children": [
             ui("Name", "Label", text="", fontSize=16, alignment=4, anchorMin=[0, 0, 0], anchorMax=[1, 0, 0],
                offsetPosition=[0, 14, 0], size=[0, 24, 0], color=[1, 1, 1, 1]),
-        ] + [helper_row(part, i, icon) for i, (part, icon) in enumerate(rows)] + [
+        ] + [helper_row(row, i, icon) for i, (_, row, icon) in enumerate(rows)] + [
             ui("Error", "Image", sprite="tableError", color=CROSS, anchorMin=[0, 1, 0], anchorMax=[1, 1, 0],
                offsetPosition=[0, -10, 0], size=[0, 12, 0]),
             ui("Work", "Image", active=False, sprite="tableWork", color=TICK, anchorMin=[0, 1, 0],
@@ -606,7 +606,8 @@ def tv_table(entries):
 
 # A television table is a console corner: the panel's case, screen and mouse rows stand for the
 # television, the console and the controller.
-CONSOLE_ROWS = [("Case", "tvIcon"), ("Screen", "consoleIcon"), ("Mouse", "joystickIcon"), ("Chair", None)]
+CONSOLE_ROWS = [("Case", "Television", "tvIcon"), ("Screen", "Console", "consoleIcon"),
+                ("Mouse", "Controller", "joystickIcon"), ("Chair", "Chair", None)]
 
 
 def console_controller():
