@@ -95,6 +95,26 @@ TEST(ConsoleController, ATelevisionCountsOnTheCornerOrInItsVolume) {
     }
 }
 
+// The chair is the volume's: one pushed out of it is forgotten, and a second chair set down beside the
+// first takes no slot.
+TEST(ConsoleController, AChairPushedOutOfTheVolumeMakesTheCornerIncomplete) {
+    ConsoleWorld w;
+    ConsoleController& c = w.console(w.corner());
+    auto set = w.cornerSet(1, 1, 1, 1);
+    ASSERT_TRUE(c.readyForUse);
+    GameObject& second = w.setDown("chair2", {0.55f, 0.01f, 0.8f});
+    EXPECT_EQ(c.chair, &w.name(*set.chair)) << "the slot keeps the first chair";
+    w.seconds(1.2); // long past being set down: the second chair stays a bystander
+
+    set.chair->getComponent<Rigidbody>()->setVelocity({-3, 0, 3});
+    w.frames(60);
+    EXPECT_GT(set.chair->transform().position().z, 1.5f);
+    EXPECT_EQ(c.chairName, "");
+    EXPECT_FALSE(c.readyForUse);
+    EXPECT_FALSE(w.listedReady(c));
+    EXPECT_NE(c.chair, &w.name(second));
+}
+
 // A thrown console or controller is not taken, nor a chair that slides into the volume; the same
 // items settling while a saved game loads are.
 TEST(ConsoleController, OnlyWhatIsSetDownCountsExceptWhileLoading) {
