@@ -53,7 +53,7 @@ TEST(ArcadeSale, ASoldConsoleCornerLeavesItsListsAndItsRow) {
     ConsoleController* console = corner.getComponent<ConsoleController>();
     ASSERT_NE(console, nullptr);
     ASSERT_NE(console->myComputer, nullptr);
-    GameObject* row = &console->myComputer->gameObject();
+    Ref<GameObject> row = &console->myComputer->gameObject();
     GameConsoleNameSetter& names = *GameConsoleNameSetter::Instance;
     ASSERT_EQ(names.tables.size(), 1u);
     names.AddReadyTable(console); // as if it were complete: selling it must take it off both lists
@@ -61,7 +61,7 @@ TEST(ArcadeSale, ASoldConsoleCornerLeavesItsListsAndItsRow) {
     EXPECT_TRUE(s.scene().findWithTag("obj").empty()) << "not sold";
     EXPECT_TRUE(names.tables.empty());
     EXPECT_TRUE(names.readyTables.empty());
-    EXPECT_TRUE(row->destroyed() || !row->activeInHierarchy()) << "its row on the computers list is gone";
+    EXPECT_TRUE(!row || !row->activeInHierarchy()) << "its row on the computers list is gone";
 }
 
 } // namespace

@@ -196,13 +196,14 @@ TEST(ConsoleController, AHotDogOrderIsShownNearTheCornerAndDeliveredWhenSetDown)
     EXPECT_EQ(c.neededItems, "hotdog") << "a cola is not what was ordered";
     EXPECT_FALSE(cola.destroyed());
 
-    GameObject& hotDog = w.setDown("foodHotDog", {0.3f, ConsoleWorld::kCornerTop, 0});
+    Ref<GameObject> hotDog = &w.setDown("foodHotDog", {0.3f, ConsoleWorld::kCornerTop, 0});
     EXPECT_EQ(c.neededItems, "");
     EXPECT_FLOAT_EQ(civil.payedPrice, 3.5f);
     EXPECT_EQ(w.orderTaker->desktopNameTxt->text, "console0");
     EXPECT_FALSE(c.neededObj->activeSelf());
-    w.seconds(2.1);
-    EXPECT_TRUE(hotDog.destroyed() || !hotDog.activeInHierarchy()) << "gone 2 seconds after it landed";
+    EXPECT_TRUE(hotDog && hotDog->activeInHierarchy()) << "it stays a moment";
+    w.seconds(1.6);
+    EXPECT_TRUE(!hotDog || !hotDog->activeInHierarchy()) << "gone 2 seconds after it landed";
     EXPECT_FALSE(cola.destroyed());
 }
 
