@@ -212,9 +212,10 @@ void Prices::up(int index) {
 void Prices::down(int index) {
     const PriceRow& row = kRows[static_cast<std::size_t>(index)];
     float& price = this->*row.price;
-    // Stops at the floor rather than stepping past it: a token at 3 goes to 2, not 1, and a food price
-    // never drops under the lowest price the store keeps (it would come back as the catalogue price).
-    if (price > row.floor) price = std::max(price - row.step, row.floor);
+    // A step down is taken while the price is above the row's floor, so a token at 3 goes to 1 and
+    // stays there. It never lands below the lowest price the store keeps, which would come back as
+    // the catalogue price at the next load: a food price stops on its floor of 0.25.
+    if (price > row.floor) price = std::max(price - row.step, kLowestStoredPrice);
     engine().prefs().setFloat(row.key, price);
     playClick();
     ChangePriceSetStatus();

@@ -1,6 +1,7 @@
 #include "equipment/ComputerGenerator.h"
 
 #include "equipment/Computers.h"
+#include "equipment/ConsoleController.h"
 #include "equipment/TableController.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
@@ -16,6 +17,7 @@ void ComputerGenerator::describe(TypeBuilder<ComputerGenerator>& t) {
     t.field("computerEntry", &ComputerGenerator::computerEntry);
     t.field("spawnPos", &ComputerGenerator::spawnPos);
     t.operation("Generate", &ComputerGenerator::Generate);
+    t.operation("GenerateGameConsole", &ComputerGenerator::GenerateGameConsole);
 }
 
 void ComputerGenerator::awake() { Instance = this; }
@@ -45,6 +47,11 @@ Computers* ComputerGenerator::spawnEntry(const std::string& name) {
 void ComputerGenerator::Generate(std::string name, TableController* table) {
     Computers* row = spawnEntry(name);
     if (table) table->myComputer = row;
+}
+
+void ComputerGenerator::GenerateGameConsole(std::string name, ConsoleController* console) {
+    Computers* row = spawnEntry(name);
+    if (console) console->myComputer = row;
 }
 
 } // namespace bl

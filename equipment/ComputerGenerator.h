@@ -7,6 +7,7 @@
 namespace bl {
 
 class Computers;
+class ConsoleController;
 class GameObject;
 class TableController;
 class Template;
@@ -22,6 +23,8 @@ public:
 
     // A row named `name` for the table, which keeps it as its myComputer.
     void Generate(std::string name, TableController* table);
+    // The same for a console corner.
+    void GenerateGameConsole(std::string name, ConsoleController* console);
 
     void awake() override;
     ~ComputerGenerator() override;

@@ -10,6 +10,7 @@
 #include "equipment/Cooler.h"
 #include "equipment/CoolingSystem.h"
 #include "equipment/GameConsoleNameSetter.h"
+#include "equipment/GameConsoleTriggerBoxCollider.h"
 #include "equipment/HelperCanvas.h"
 #include "equipment/TableController.h"
 #include "equipment/TableNameSetter.h"
@@ -35,6 +36,7 @@ void registerEquipmentComponents(ComponentRegistry& registry) {
     registry.add<CheckCafeComputers>();
     registry.add<GameConsoleNameSetter>();
     registry.add<ConsoleController>();
+    registry.add<GameConsoleTriggerBoxCollider>();
 }
 
 } // namespace bl

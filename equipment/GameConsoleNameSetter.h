@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/scene/Ref.h"
@@ -17,6 +18,13 @@ public:
     int tableCounter = 0; // from 0 whenever the scene starts
     std::vector<Ref<ConsoleController>> tables;
     std::vector<Ref<ConsoleController>> readyTables;
+
+    // Base name + the counter; counts the corner among the named ones and gives it its row on the
+    // cafe computer.
+    std::string GiveTableName(std::string baseName, ConsoleController* corner);
+    void AddReadyTable(ConsoleController* corner);   // unless listed already
+    void DeleteReadyTable(ConsoleController* corner);
+    void DeleteAllTable(ConsoleController* corner);  // off both lists
 
     void awake() override;
     ~GameConsoleNameSetter() override;

@@ -231,8 +231,17 @@ bool PlayerRaycast::pay(float price) {
 void PlayerRaycast::hint(Hint which, bool fast, std::string_view suffix) {
     // No text in the player's language: no hint, though the action still works.
     auto text = hints_[which].select(engine().prefs());
-    if (!text || !TipsManager::Instance) return;
-    TipsManager::Instance->ShowTips(*text + std::string(suffix), fast);
+    TipsManager* tips = TipsManager::Instance;
+    if (!text || !tips) return;
+    std::string line = *text + std::string(suffix);
+    // A slow prompt waits for a free box. A box that still holds this ray's prompt for what the
+    // crosshair was on before is not taken, only stale: looking from one stand offer straight to
+    // another, the second one's prompt replaces the first's.
+    const bool boxUp = tips->tipsObj && tips->tipsObj->activeSelf();
+    const std::string* shown = tips->tipsTxt ? &tips->tipsTxt->text : nullptr;
+    if (!fast && boxUp && shown && *shown == shownHint_ && *shown != line && movedItemID.empty()) fast = true;
+    tips->ShowTips(line, fast);
+    if (shown && *shown == line) shownHint_ = std::move(line);
 }
 
 std::optional<std::string> PlayerRaycast::hintText(Hint which) const { return hints_[which].select(engine().prefs()); }

@@ -220,6 +220,7 @@ private:
     const RayTagRegistry* tags_ = nullptr;
     const ItemHooks* itemHooks_ = nullptr;
     std::array<LocalizedText, HintCount> hints_{};
+    std::string shownHint_; // the last prompt this ray put up
     RoutineId nameClearing_ = 0;
 };
 

@@ -267,7 +267,8 @@ TEST_F(PricesTest, UpOnTheCeilingWritesNothing) {
     EXPECT_EQ(clicksAt(0.15f), 1);
 }
 
-// Down steps while above the floor and stops on it: a step that would pass the floor lands on it.
+// Down steps while above the floor: a token at 3 goes to 1 and stays; a food step that would pass
+// the floor lands on it.
 TEST_F(PricesTest, DownStopsAtTheFloorAndAlwaysWritesTheKey) {
     struct Case {
         const char* row;
@@ -276,7 +277,8 @@ TEST_F(PricesTest, DownStopsAtTheFloorAndAlwaysWritesTheKey) {
     };
     const Case cases[] = {
         {"hotdog", 1, 0.75f}, {"hotdog", 0.25f, 0.25f}, {"water", 0.35f, 0.25f},
-        {"token", 6, 4},      {"token", 2, 2},          {"token", 3, 2},
+        {"token", 6, 4},      {"token", 2, 2},          {"token", 3, 1},
+        {"token", 1, 1},      {"coke", 0.5f, 0.25f},
     };
     Prices& p = open();
     for (const auto& c : cases) {
@@ -290,6 +292,26 @@ TEST_F(PricesTest, DownStopsAtTheFloorAndAlwaysWritesTheKey) {
         EXPECT_FLOAT_EQ(prefs.getFloat(r.key), c.after);
     }
     EXPECT_EQ(clicksAt(0.15f), static_cast<int>(std::size(cases)));
+}
+
+// Every price the down buttons reach is one the store gives back: the token's lowest step of 1 and
+// a food's floor survive closing the window and opening it again.
+TEST_F(PricesTest, TheLowestPricesReadBackAsStored) {
+    Prices& first = open();
+    first.tokenPrices = 5;
+    first.DownTokenButton();
+    first.DownTokenButton();
+    first.DownTokenButton();
+    EXPECT_FLOAT_EQ(first.tokenPrices, 1);
+    first.hamburgerPrices = 0.75f;
+    for (int i = 0; i < 4; ++i) first.DownHamburgerButton();
+    scene.destroy(*window);
+    engine.step(kFrame);
+
+    Prices& again = open();
+    EXPECT_FLOAT_EQ(again.tokenPrices, 1) << "not the catalogue's 4";
+    EXPECT_EQ(again.statusToken, "vlow");
+    EXPECT_FLOAT_EQ(again.hamburgerPrices, 0.25f) << "not the catalogue's 6";
 }
 
 TEST_F(PricesTest, AFoodPriceNeverStepsBelowWhatTheStoreKeeps) {

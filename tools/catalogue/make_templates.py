@@ -201,10 +201,10 @@ def ui(name, widget, active=True, children=None, components=None, **fields):
     return obj
 
 
-def helper_row(part, index):
+def helper_row(part, index, icon=None):
     """One part's line on the panel: its icon, then a tick or a cross."""
     y = 34 + index * 26
-    return ui(part, "Image", sprite=f"{part.lower()}Icon", anchorMin=[0, 0, 0], anchorMax=[0, 0, 0],
+    return ui(part, "Image", sprite=icon or f"{part.lower()}Icon", anchorMin=[0, 0, 0], anchorMax=[0, 0, 0],
               offsetPosition=[24, y, 0], size=[22, 22, 0], children=[
                   ui("Approved", "Image", active=False, sprite="tick", color=TICK, offsetPosition=[150, 0, 0],
                      size=[20, 20, 0]),
@@ -213,11 +213,25 @@ def helper_row(part, index):
 
 
 def table_seat_parts(w, d, h):
+    return [seat_panel(h, [(part, part, None) for part in SEAT_PARTS]), order_panel(h), {
+        "name": "ChairTrigger",
+        "layer": COMPUTER_CANT_SEE,
+        "position": [0, 0.45, d / 2 + 0.3],
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [min(w, 1.2) * 0.8, 0.9, 0.6]},
+            {"type": "TriggerBoxCollider", "tableController": {"ref": "."}},
+        ],
+    }]
+
+
+def seat_panel(h, rows):
+    """The panel over a seat: its name, one row per part (the HelperCanvas slot it fills, the row's name
+    and its icon, the slot's own icon when None), and the whole seat's state."""
     helper_fields = {"type": "HelperCanvas", "nameTxt": {"ref": "HelperCanvas/Name"},
                      "errorObj": {"ref": "HelperCanvas/Error"}, "workObj": {"ref": "HelperCanvas/Work"}}
-    for part in SEAT_PARTS:
-        helper_fields[f"approved{part}"] = {"ref": f"HelperCanvas/{part}/Approved"}
-        helper_fields[f"denied{part}"] = {"ref": f"HelperCanvas/{part}/Denied"}
+    for slot, row, _ in rows:
+        helper_fields[f"approved{slot}"] = {"ref": f"HelperCanvas/{row}/Approved"}
+        helper_fields[f"denied{slot}"] = {"ref": f"HelperCanvas/{row}/Denied"}
     helper = {
         "name": "HelperCanvas",
         "active": False,
@@ -232,14 +246,20 @@ def table_seat_parts(w, d, h):
         "children": [
             ui("Name", "Label", text="", fontSize=16, alignment=4, anchorMin=[0, 0, 0], anchorMax=[1, 0, 0],
                offsetPosition=[0, 14, 0], size=[0, 24, 0], color=[1, 1, 1, 1]),
-        ] + [helper_row(part, i) for i, part in enumerate(SEAT_PARTS)] + [
+        ] + [helper_row(row, i, icon) for i, (_, row, icon) in enumerate(rows)] + [
             ui("Error", "Image", sprite="tableError", color=CROSS, anchorMin=[0, 1, 0], anchorMax=[1, 1, 0],
                offsetPosition=[0, -10, 0], size=[0, 12, 0]),
             ui("Work", "Image", active=False, sprite="tableWork", color=TICK, anchorMin=[0, 1, 0],
                anchorMax=[1, 1, 0], offsetPosition=[0, -10, 0], size=[0, 12, 0]),
         ],
     }
-    order = {
+    helper["components"][1]["size"] = [220, 60 + 26 * len(rows), 0]
+    return helper
+
+
+def order_panel(h):
+    """The picture of the food the seat's customer waits for."""
+    return {
         "name": "Order",
         "active": False,
         "position": [0, h + 0.35, 0],
@@ -250,16 +270,6 @@ def table_seat_parts(w, d, h):
         ],
         "children": [ui("Picture", "Image", preserveAspect=True, size=[56, 56, 0])],
     }
-    chair_trigger = {
-        "name": "ChairTrigger",
-        "layer": COMPUTER_CANT_SEE,
-        "position": [0, 0.45, d / 2 + 0.3],
-        "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [min(w, 1.2) * 0.8, 0.9, 0.6]},
-            {"type": "TriggerBoxCollider", "tableController": {"ref": "."}},
-        ],
-    }
-    return [helper, order, chair_trigger]
 
 
 def keyboards(entries):
@@ -589,7 +599,42 @@ def tv_table(entries):
                  [0.5, 0.36, 0.24, 1]),
             part("Knob", "sphere", [0.025, 0.025, 0.025], [0, h / 2, d / 2 + 0.015], [0.8, 0.7, 0.3, 1]),
         ]
-        yield item(e, parts=parts, collider=([w, h, d], [0, h / 2, 0]), mass=3, rules=dict(ON_FLOOR))
+        parts += console_corner_parts(w, d, h)
+        yield item(e, parts=parts, collider=([w, h, d], [0, h / 2, 0]), mass=3, rules=dict(ON_FLOOR),
+                   extra=[console_controller()])
+
+
+# A television table is a console corner: the panel's case, screen and mouse rows stand for the
+# television, the console and the controller.
+CONSOLE_ROWS = [("Case", "Television", "tvIcon"), ("Screen", "Console", "consoleIcon"),
+                ("Mouse", "Controller", "joystickIcon"), ("Chair", "Chair", None)]
+
+
+def console_controller():
+    return {
+        "type": "ConsoleController",
+        "objhelper": {"ref": "HelperCanvas"},
+        "itemName": {"ref": "."},
+        "helperCanvas": {"ref": "HelperCanvas"},
+        "computerName": "console",  # not "desktop": its row on the cafe computer shows the console icon
+        "neededImg": {"ref": "Order/Picture"},
+        "neededObj": {"ref": "Order"},
+    }
+
+
+def console_corner_parts(w, d, h):
+    # The volume holds the chair in front of the corner and a television on it or on the wall behind.
+    front, back, top = d / 2 + 0.9, -d / 2 - 0.25, 2.0
+    volume = {
+        "name": "ConsoleTrigger",
+        "layer": COMPUTER_CANT_SEE,
+        "position": [0, top / 2, (front + back) / 2],
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [w * 0.9, top, front - back]},
+            {"type": "GameConsoleTriggerBoxCollider", "consoleController": {"ref": "."}},
+        ],
+    }
+    return [seat_panel(h, CONSOLE_ROWS), order_panel(h), volume]
 
 
 def miner(entries):
