@@ -1,18 +1,30 @@
 #include "customers/CustomerComponents.h"
 
+#include "customers/BillGenerator.h"
 #include "customers/Civil.h"
+#include "customers/CivilManager.h"
 #include "customers/CommentManager.h"
 #include "customers/CustomerEmoji.h"
+#include "customers/CustomerManager.h"
+#include "customers/MoneyTaker.h"
+#include "customers/OrderManager.h"
 #include "customers/OrderTaker.h"
+#include "customers/PayBill.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
+    registry.add<BillGenerator>();
     registry.add<Civil>();
+    registry.add<CivilManager>();
     registry.add<CommentManager>();
     registry.add<CustomerEmoji>();
+    registry.add<CustomerManager>();
+    registry.add<MoneyTaker>();
+    registry.add<OrderManager>();
     registry.add<OrderTaker>();
+    registry.add<PayBill>();
 }
 
 } // namespace bl
