@@ -40,6 +40,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -108,6 +109,7 @@ public:
         noComeInfo = &scene_->createObject("NoComeInfo", &dispatch);
         noComeInfo->setActive(false);
         civilManager->civilNoComeInfo = noComeInfo;
+        scene_->activate(dispatch);
 
         player = &scene_->createObject("Player");
         player->setTag("Player");
