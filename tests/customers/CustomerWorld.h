@@ -146,7 +146,7 @@ public:
         t.computerName = "desktop" + std::to_string(tables->readyTables.size());
         t.chair = &chair(o, at + Vec3{0, 0, 0.8f});
         t.screen = &part(o, "Screen", at + Vec3{0, 0.9f, 0});
-        t.myComputer = &row();
+        t.myComputer = &row(stars, t.computerName);
         scene_->activate(o);
         tables->readyTables.emplace_back(&t);
         return t;
@@ -163,7 +163,7 @@ public:
         c.remoteControllerName = std::move(controller);
         c.chair = &chair(o, at + Vec3{0, 0, 0.8f});
         c.television = &part(o, "Television", at + Vec3{0, 1, 0});
-        c.myComputer = &row();
+        c.myComputer = &row(stars, c.computerName);
         scene_->activate(o);
         consoles->readyTables.emplace_back(&c);
         return c;
@@ -296,10 +296,13 @@ private:
         o.transform().setPosition(at);
         return o.addComponent<ItemName>();
     }
-    Computers& row() {
+    // The seat's row on the cafe computer, rated as a ready seat's row is.
+    Computers& row(float stars, const std::string& name) {
         auto& o = scene_->createObject("Row");
         auto& r = o.addComponent<Computers>();
-        for (Ref<GameObject>* label : {&r.hour1, &r.hour2, &r.hourhalf, &r.limitless, &r.empty, &r.full}) {
+        r.stars = stars;
+        r.computerName = name;
+        for (Ref<GameObject>* label : {&r.hour1, &r.hour2, &r.hourhalf, &r.limitless, &r.empty, &r.full, &r.setupNot}) {
             auto& l = scene_->createObject("Label", &o);
             *label = &l;
         }
