@@ -8,6 +8,7 @@
 #include "customers/CommentManager.h"
 #include "customers/CustomerEmoji.h"
 #include "customers/CustomerManager.h"
+#include "customers/CustomerTexts.h"
 #include "customers/MoneyTaker.h"
 #include "customers/BillGenerator.h"
 #include "customers/OrderManager.h"
@@ -124,16 +125,15 @@ void Civil::OrderDelivered(std::string itemName, float price) {
 
 namespace {
 
-constexpr std::string_view kCold = "customers.review.cold";
-constexpr std::string_view kVeryCold = "customers.review.very_cold";
-constexpr std::string_view kWeakFan = "customers.review.weak_fan";
-constexpr std::string_view kFanCooled = "customers.review.fan_cooled";
-constexpr std::string_view kHot = "customers.review.hot";
-constexpr std::string_view kSweltering = "customers.review.sweltering";
-constexpr std::string_view kUselessFan = "customers.review.useless_fan";
-constexpr std::string_view kTokenExpensive = "customers.review.token_expensive";
-constexpr std::string_view kHit[3] = {"customers.review.hit_not_guilty", "customers.review.hit_owner",
-                                      "customers.review.hit_rude"};
+constexpr std::string_view kCold = CustomerTexts::cold;
+constexpr std::string_view kVeryCold = CustomerTexts::veryCold;
+constexpr std::string_view kWeakFan = CustomerTexts::weakFan;
+constexpr std::string_view kFanCooled = CustomerTexts::fanCooled;
+constexpr std::string_view kHot = CustomerTexts::hot;
+constexpr std::string_view kSweltering = CustomerTexts::sweltering;
+constexpr std::string_view kUselessFan = CustomerTexts::uselessFan;
+constexpr std::string_view kTokenExpensive = CustomerTexts::tokenExpensive;
+constexpr auto kHit = CustomerTexts::hit;
 
 // The fan whose breeze is weak.
 constexpr std::string_view kWeakFanName = "Fan CR22";

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "customers/CustomerTexts.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -31,12 +33,14 @@ public:
     struct Product {
         const char* item;        // what the seat waits for and the served food's itemID
         const char* refusalName; // what a refusal tells the reviews
-        const char* textKey;     // the order's text
+        std::string_view textKey; // the order's text
     };
-    static constexpr Product products[6] = {
-        {"chocolate", "chocolate", "customers.order.chocolate"}, {"cola", "coke", "customers.order.cola"},
-        {"energy", "energy", "customers.order.energy"},          {"waterbootle", "water", "customers.order.water"},
-        {"hotdog", "hotdog", "customers.order.hotdog"},          {"hamburger", "hamburger", "customers.order.hamburger"}};
+    static constexpr Product products[6] = {{"chocolate", "chocolate", CustomerTexts::orderChocolate},
+                                            {"cola", "coke", CustomerTexts::orderCola},
+                                            {"energy", "energy", CustomerTexts::orderEnergy},
+                                            {"waterbootle", "water", CustomerTexts::orderWater},
+                                            {"hotdog", "hotdog", CustomerTexts::orderHotdog},
+                                            {"hamburger", "hamburger", CustomerTexts::orderHamburger}};
 
     void awake() override;
     ~OrderManager() override;
