@@ -2,7 +2,6 @@
 // A small cafe for the customer tests: a floor with a navigation mesh, the clock, the door sign, the
 // price settings, the seat lists and the customer managers, plus ready tables, console corners,
 // arcade machines and customers built in code with the figure's layout in small.
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
