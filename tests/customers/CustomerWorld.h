@@ -15,6 +15,7 @@
 #include "customers/CustomerEmoji.h"
 #include "customers/CustomerManager.h"
 #include "customers/MoneyTaker.h"
+#include "customers/OrderManager.h"
 #include "customers/PayBill.h"
 #include "desktop/ComputerController.h"
 #include "desktop/Prices.h"
@@ -89,6 +90,10 @@ public:
         comments = &m.addComponent<CommentManager>();
         cooling = &m.addComponent<CoolingSystem>();
         computer = &m.addComponent<ComputerController>();
+        orders = &m.addComponent<OrderManager>();
+        for (std::string* status : {&prices->statusChoco, &prices->statusCoke, &prices->statusEnergy,
+                                    &prices->statusWater, &prices->statusHotDog, &prices->statusHamburger})
+            *status = "low";
         recovery = &m.addComponent<DeadPeopleSpawnPositions>();
         recovery->deadPeopleSpawnPos = {{-15, 0, 15}};
 
@@ -271,6 +276,7 @@ public:
     CoolingSystem* cooling = nullptr;
     ComputerController* computer = nullptr;
     DeadPeopleSpawnPositions* recovery = nullptr;
+    OrderManager* orders = nullptr;
     MoneyTaker* moneyTaker = nullptr;
     BillGenerator* billGenerator = nullptr;
     GameObject* billList = nullptr;
