@@ -256,7 +256,19 @@ void Civil::awake() {
     happynies = randomHappiness();
 }
 
-void Civil::start() { resolveScene(); }
+void Civil::start() {
+    resolveScene();
+    // The wandering acts on a change of speed. A figure that starts out standing on its own wander
+    // point at the stop speed would never move, so it begins from the speed that makes the first
+    // step act: walking when it has arrived (it stops and picks the next point), stopped otherwise.
+    if (civilEnum == CivilEnum::Idle) restartWandering();
+}
+
+void Civil::restartWandering() {
+    if (civilPos.empty()) return;
+    const bool there = Vec3::distance(position(), civilPos[static_cast<std::size_t>(randCount)]) < 2;
+    speed = there ? walkSpeed : stopSpeed;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame.
@@ -924,6 +936,7 @@ void Civil::NewSleepRandPosition() {
     happynies = randomHappiness();
     wanderToFreshPoint();
     civilEnum = CivilEnum::Idle;
+    restartWandering();
 }
 
 } // namespace bl

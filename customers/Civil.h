@@ -141,6 +141,7 @@ private:
     Routine arcadeFinish();
     void walkTo(Vec3 target);
     void wanderToFreshPoint();
+    void restartWandering();
     void review(std::string_view key, float stars);
     void hideJoysticks();
     bool cafeOpen() const;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "customers/VisitorHooks.h"
 #include "tests/customers/CustomerWorld.h"
 
 namespace bl::test {
@@ -366,6 +367,53 @@ TEST(CivilSeat, AFoodOutsideTheSixRaisesTheMoodButAddsNothing) {
         EXPECT_GE(s.f.civil->happynies - mood, 0) << c.item;
         EXPECT_LE(s.f.civil->happynies - mood, 9) << c.item;
     }
+}
+
+} // namespace
+} // namespace bl::test
+
+namespace bl::test {
+namespace {
+
+TEST(CivilWander, AnIdleCustomerWalksBetweenWanderPointsPausingAtEach) {
+    CustomerWorld w;
+    Figure f = w.customer({0, 0, 0}, {{0, 0, 0}, {6, 0, 0}});
+    // Standing on its point it stops, and two seconds later heads for the other one.
+    while (f.civil->wanderIndex() != 0) f.civil->NewRandCount();
+    w.frames(2);
+    EXPECT_EQ(f.civil->speed, f.civil->stopSpeed);
+    EXPECT_FALSE(f.anim->getBool("walk"));
+    w.seconds(1.5);
+    EXPECT_EQ(f.civil->wanderIndex(), 0);
+    w.seconds(1);
+    EXPECT_EQ(f.civil->wanderIndex(), 1);
+    ASSERT_TRUE(w.until([&] { return Vec3::distance(f.civil->transform().position(), {6, 0, 0}) < 2; }, 10));
+    EXPECT_TRUE(w.until([&] { return f.civil->speed == f.civil->stopSpeed; }, 1));
+}
+
+// A seated customer speaks every 7 to 13 seconds, with its own voice.
+TEST(CivilWander, ASeatedCustomerSpeaksEverySevenToThirteenSeconds) {
+    CustomerWorld w;
+    std::vector<double> times;
+    std::vector<std::string> voices;
+    ASSERT_TRUE(w.engine().service<VisitorHooks>().voice.fill("voice", [&](AudioSource&, const std::string& who) {
+        times.push_back(w.engine().time().time);
+        voices.push_back(who);
+    }));
+    w.table({0, 0, 0});
+    Figure f = w.customer({3, 0, -3});
+    f.civil->isFemale = true;
+    w.frames(1);
+    f.civil->SetNewCustomer();
+    ASSERT_TRUE(w.until([&] { return !f.agent->enabled(); }, 20));
+    f.civil->sitTimer = 1000;
+    w.seconds(60);
+    ASSERT_GE(times.size(), 5u);
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        EXPECT_GE(times[i] - times[i - 1], 7 - 0.05);
+        EXPECT_LE(times[i] - times[i - 1], 13 + 0.05);
+    }
+    for (const std::string& v : voices) EXPECT_EQ(v, "woman");
 }
 
 } // namespace
