@@ -45,12 +45,16 @@ BENCHMARK(BM_DispatchOf22)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_FrameOf60Customers(benchmark::State& state) {
     auto w = cafe(60);
     // Half of them sit down: sent one by one until 30 are seated, the rest wander the street.
+    // A customer who draws a taken table stays idle, so the idle ones are sent again until every
+    // table is taken.
     int sent = 0;
-    for (auto& f : w->figures) {
-        if (sent == 30) break;
-        f.civil->SetNewCustomer();
-        if (f.civil->civilEnum == CivilEnum::Customer) ++sent;
-    }
+    while (sent < 30)
+        for (auto& f : w->figures) {
+            if (sent == 30) break;
+            if (f.civil->civilEnum != CivilEnum::Idle) continue;
+            f.civil->SetNewCustomer();
+            if (f.civil->civilEnum == CivilEnum::Customer) ++sent;
+        }
     auto seatedCount = [&] {
         int n = 0;
         for (auto& f : w->figures) n += f.civil->civilEnum == CivilEnum::Customer && !f.agent->enabled();

@@ -497,7 +497,8 @@ void Civil::talk() {
     if (!_talk) return;
     if (mySource) engine().service<VisitorHooks>().voice.call("voice", *mySource, isFemale ? "woman" : "man");
     _talk = false;
-    invoke("TalkSetTrue", engine().random().range(7.0f, 13.0f));
+    // Voices are cosmetic: their timing draws from the cosmetic stream, so no rule's numbers move.
+    invoke("TalkSetTrue", engine().cosmeticRandom().range(7.0f, 13.0f));
 }
 
 void Civil::TalkSetTrue() { _talk = true; }
