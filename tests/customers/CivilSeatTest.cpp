@@ -418,3 +418,55 @@ TEST(CivilWander, ASeatedCustomerSpeaksEverySevenToThirteenSeconds) {
 
 } // namespace
 } // namespace bl::test
+
+namespace bl::test {
+namespace {
+
+TEST(CivilBroken, AConsoleThatBreaksUnderItsCustomerSendsItAwayOwing) {
+    CustomerWorld w;
+    ConsoleController& console = w.console({0, 0, 0}, 1);
+    Figure f = w.customer({3, 0, -3});
+    w.frames(1);
+    f.civil->SetNewCustomer();
+    ASSERT_TRUE(w.until([&] { return !f.agent->enabled(); }, 20));
+    w.seconds(1);
+    const float mood = f.civil->happynies;
+    console.readyForUse = false;
+    w.frames(1);
+    EXPECT_EQ(f.civil->civilEnum, CivilEnum::Idle);
+    EXPECT_FLOAT_EQ(mood - f.civil->happynies, 25);
+    EXPECT_TRUE(f.civil->payeable);
+    EXPECT_GT(f.civil->payedPrice, 0);
+    EXPECT_FALSE(f.civil->joystickBlack->activeSelf());
+    EXPECT_FALSE(console.reserved);
+}
+
+TEST(CivilBroken, AnArcadeMachineThatBreaksIsGivenBackAtACostInMood) {
+    CustomerWorld w;
+    ArcadeMachine& machine = w.arcade({0, 0, 0});
+    Figure f = w.customer({3, 0, -3});
+    w.frames(1);
+    f.civil->SetNewCustomer();
+    ASSERT_TRUE(w.until([&] { return f.civil->speed == f.civil->stopSpeed; }, 20));
+    const float mood = f.civil->happynies;
+    machine.readyToUse = false;
+    w.frames(1);
+    EXPECT_EQ(f.civil->civilEnum, CivilEnum::Idle);
+    EXPECT_FLOAT_EQ(mood - f.civil->happynies, 25);
+    EXPECT_TRUE(machine.useable);
+    EXPECT_EQ(f.civil->arcade(), nullptr);
+    EXPECT_FALSE(f.civil->payeable);
+    // The first visit's finish routine was stopped: it does not cut a second visit short.
+    machine.readyToUse = true;
+    w.seconds(5);
+    f.civil->SetNewCustomer();
+    ASSERT_EQ(f.civil->civilEnum, CivilEnum::CustomerArcade);
+    ASSERT_TRUE(w.until([&] { return f.civil->speed == f.civil->stopSpeed; }, 20));
+    w.seconds(16); // past twenty seconds after the first arrival
+    EXPECT_EQ(f.civil->civilEnum, CivilEnum::CustomerArcade);
+    w.seconds(5);
+    EXPECT_EQ(f.civil->civilEnum, CivilEnum::Idle);
+}
+
+} // namespace
+} // namespace bl::test
