@@ -925,6 +925,7 @@ void Civil::CivilGoNormal() {
     guilty = false;
     if (CustomerManager::Instance) CustomerManager::Instance->CheckCustomers();
     arcadepayed = false;
+    restartWandering();
 }
 
 void Civil::NewSleepRandPosition() {

@@ -205,5 +205,17 @@ TEST(CivilMood, WithoutRecoveryPointsTheCustomerGetsUpWhereItFell) {
     EXPECT_LT(Vec3::distance(f.civil->transform().position(), {20, 0, 20}), 2.5f);
 }
 
+// Getting up right on its own wander point, the customer still walks on to the next one.
+TEST(CivilMood, ACustomerWhoGetsUpOnItsWanderPointWalksOn) {
+    CustomerWorld w;
+    Figure f = w.customer({20, 0, 20});
+    w.frames(1);
+    f.civil->knockDown(f.civil->transform().position() + Vec3{0, 1, 0}, f.civil->transform().position());
+    const Vec3 point = f.civil->civilPos[static_cast<std::size_t>(f.civil->wanderIndex())];
+    w.recovery->deadPeopleSpawnPos = {point};
+    ASSERT_TRUE(w.until([&] { return f.civil->civilEnum == CivilEnum::Idle; }, 8));
+    EXPECT_TRUE(w.until([&] { return Vec3::distance(f.civil->transform().position(), point) > 2.5f; }, 8));
+}
+
 } // namespace
 } // namespace bl::test
