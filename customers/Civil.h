@@ -4,21 +4,28 @@
 
 #include "equipment/SeatedCustomer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Quat.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Vec3.h"
+#include "platform/time/Routine.h"
 
 namespace bl {
 
 class Animator;
+class ArcadeMachine;
 class ArcadeNameSetter;
 class AudioSource;
+class Collider;
 class ComputerController;
+class ConsoleController;
+class Computers;
 class CustomerEmoji;
 class DoorSign;
 class GameConsoleNameSetter;
 class GameObject;
 class Message;
 class NavMeshAgent;
+class Rigidbody;
 class TableController;
 class TableNameSetter;
 
@@ -72,6 +79,94 @@ public:
     float sessionLeft() const override { return sitTimer; }
     // The ordered food landed on the customer's seat.
     void OrderDelivered(std::string itemName, float price) override;
+
+    // Sent in by the dispatch: choose a kind of seat and try to take one.
+    void SetNewCustomer();
+    // The new day: a fresh wander point and a fresh mood.
+    void NewSleepRandPosition();
+    // The seat's stars change the mood as the customer sits down.
+    void SetHappynies();
+    // Ran off without paying: the countdown starts.
+    void NoPayEscapeSTARTED();
+    // Gets up again after a knock-down.
+    void CivilGoNormal();
+    // A voice may play again.
+    void TalkSetTrue();
+    // A fresh wander point, different from the current one.
+    void NewRandCount();
+    // Struck by the bat: falls as a ragdoll. `batPosition` is the bat's, `contact` where it struck.
+    void knockDown(Vec3 contact, Vec3 batPosition);
+
+    // The seat taken or walked to, and what an arcade visit pays.
+    ConsoleController* console() const { return myConsole.get(); }
+    ArcadeMachine* arcade() const { return myArcade.get(); }
+    float arcadeVisitPrice() const { return arcadeMachinePrice; }
+    float noPayEscapeSeconds() const { return noPayEscapeTimer; }
+    int wanderIndex() const { return randCount; }
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onTriggerEnter(Collider& other) override;
+
+private:
+    enum class Leave { SessionOver, Broken, Closed };
+    enum class Order { None, Full, Cheap };
+
+    void resolveScene();
+    void runOffCountdown();
+    void chooseMoodIcon();
+    void idleStep();
+    void tableStep();
+    void consoleStep();
+    void arcadeStep();
+    bool tryTable();
+    bool tryConsole();
+    bool tryArcade();
+    int TakeNewArcadeMachineCount();
+    void bringCloser();
+    void sitAtTable();
+    void sitAtConsole();
+    void seated(Computers* row);
+    void leaveTable(Leave why);
+    void leaveConsole(Leave why);
+    void leaveArcade(bool broken);
+    void freeSeat();
+    void talk();
+    void temperatureRule(float t, bool withFans);
+    void chooseSession(Computers* row);
+    void orderDraw(bool console);
+    Routine orderRoutine(double delay, Order order, bool console);
+    Routine arcadeFinish();
+    void walkTo(Vec3 target);
+    void wanderToFreshPoint();
+    void restartWandering();
+    void review(std::string_view key, float stars);
+    void hideJoysticks();
+    bool cafeOpen() const;
+    Vec3 position() const;
+    float randomHappiness();
+
+    bool arcadepayed = false;
+    int randCount = 0;
+    Ref<GameObject> chairTransform;
+    Ref<GameObject> sitTransform;
+    Vec3 chairNearPosition{};
+    int tableCount = 0, consoleCount = 0;
+    Ref<ConsoleController> myConsole;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<Rigidbody>> rigidbodys;
+    Ref<Collider> ownCollider;
+    Ref<Rigidbody> ownBody;
+    Ref<GameObject> arcadeGoPosition;
+    int arcadeuseCount = 999;
+    Ref<ArcadeMachine> myArcade;
+    float arcadeMachinePrice = 0;
+    RoutineId arcadeusedRoutine = 0;
+    float noPayEscapeTimer = 0;
+    bool _talk = true;
+    Quat _hipRot{};
 };
 
 } // namespace bl

@@ -17,11 +17,17 @@ public:
     float room1Power = 0, room2Power = 0, room3Power = 0, room4Power = 0, room5Power = 0, room6Power = 0,
           room7Power = 0, room8Power = 0, room9Power = 0;
     std::string roomName; // the room found last
+    // Each room's resting temperature: the day's outside temperature.
+    float baseRoom1Temp = 25, baseRoom2Temp = 25, baseRoom3Temp = 25, baseRoom4Temp = 25, baseRoom5Temp = 25,
+          baseRoom6Temp = 25, baseRoom7Temp = 25, baseRoom8Temp = 25, baseRoom9Temp = 25;
 
     // The room whose anchor is nearest to `position` (ties keep the lower room number).
     std::string WhatMyCoolingSystem(Vec3 position);
     // The total cooling level of a room by name; null for a name that is no room.
     float* powerOf(const std::string& room);
+    // The temperature of the room nearest to `position`: for now its resting temperature, as the
+    // rooms do not yet warm or cool.
+    float WhatMyRoomTempature(Vec3 position);
 
     void awake() override;
     ~CoolingSystem() override;

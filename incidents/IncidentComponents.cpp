@@ -1,5 +1,6 @@
 #include "incidents/IncidentComponents.h"
 
+#include "incidents/DeadPeopleSpawnPositions.h"
 #include "incidents/Stripper.h"
 #include "incidents/StripperManager.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -7,6 +8,7 @@
 namespace bl {
 
 void registerIncidentComponents(ComponentRegistry& registry) {
+    registry.add<DeadPeopleSpawnPositions>();
     registry.add<Stripper>();
     registry.add<StripperManager>();
 }

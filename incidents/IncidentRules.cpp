@@ -1,6 +1,8 @@
 #include "incidents/IncidentRules.h"
 
+#include "customers/VisitorHooks.h"
 #include "frontend/AudioManager.h"
+#include "incidents/DeadPeopleSpawnPositions.h"
 #include "incidents/Stripper.h"
 #include "incidents/StripperManager.h"
 #include "platform/scene/Engine.h"
@@ -43,6 +45,9 @@ void registerIncidentRules(Engine& engine) {
     ray.tags.fill("stripchair", useStripChair);
     ray.toolLocks.fill("club chair", [](const PlayerRaycast&, bool& locked) {
         if (StripperManager::Instance && StripperManager::Instance->sitChair) locked = true;
+    });
+    engine.service<VisitorHooks>().recovery.fill("recovery point", [](Vec3& at) {
+        if (DeadPeopleSpawnPositions::Instance) at = DeadPeopleSpawnPositions::Instance->SendMeDeadSpawnPoint(at);
     });
 }
 

@@ -42,7 +42,7 @@ TEST(GameRules, EachFolderFillsItsSlotsAndOnlyTheUnbuiltOnesStayEmpty) {
     const auto& day = engine->service<NewDaySteps>();
     EXPECT_EQ(filled(day.morning), (Names{"shop offers", "fader off", "morning time", "no-customers note",
                                           "police notice", "protection count", "adblock count"}));
-    EXPECT_EQ(filled(day.awake), Names{"save"});
+    EXPECT_EQ(filled(day.awake), (Names{"save", "customers' wander"}));
 
     const auto& saves = engine->service<SaveSequence>();
     EXPECT_EQ(filled(saves.load), Names{});
@@ -54,7 +54,11 @@ TEST(GameRules, EachFolderFillsItsSlotsAndOnlyTheUnbuiltOnesStayEmpty) {
 
     EXPECT_EQ(filled(engine->service<SeatHooks>().orderDelivered), Names{"delivery pop-up"});
     EXPECT_EQ(filled(engine->service<DesktopWindows>().opened), Names{"reviews"});
-    EXPECT_EQ(filled(engine->service<VisitorHooks>().visits), Names{});
+    const auto& visitors = engine->service<VisitorHooks>();
+    EXPECT_EQ(filled(visitors.visits), Names{});
+    EXPECT_EQ(filled(visitors.out), Names{});
+    EXPECT_EQ(filled(visitors.recovery), Names{"recovery point"}) << "incidents gives the recovery points";
+    EXPECT_EQ(filled(visitors.voice), Names{});
 }
 
 } // namespace

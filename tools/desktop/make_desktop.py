@@ -241,7 +241,7 @@ def windows(catalogue, texts):
     ws['wallFloorsPanel'] = window('wallFloorsPanel', 'floors')
     ws['wallCeilingPanel'] = window('wallCeilingPanel', 'ceilings')
     ws['icStore'] = window('icStore', 'upgrades', 'CloseICstore')
-    ws['billPanel'] = window('billPanel', 'bills', 'BillClose')
+    ws['billPanel'] = window('billPanel', 'bills', 'BillClose', children=[entry_list()])
     ws['computersPanel'] = {'template': 'computersWindow', 'name': 'computersPanel', 'active': False,
                             'set': {'Panel.offsetPosition': list(OPENING)},
                             'children': [close_button('CloseComputerPanel')]}
