@@ -1,11 +1,16 @@
 #include "customers/CustomerComponents.h"
 
 #include "customers/Civil.h"
+#include "customers/CivilEyeRay.h"
+#include "customers/CivilFootsteps.h"
 #include "customers/Comment.h"
 #include "customers/CommentManager.h"
 #include "customers/CommentScroll.h"
 #include "customers/CustomerEmoji.h"
+#include "customers/ManWomanSFX.h"
+#include "customers/MenAndWomenAutoRotate.h"
 #include "customers/OrderTaker.h"
+#include "customers/PeopleFootsteps.h"
 #include "customers/StoreStars.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -19,6 +24,11 @@ void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<CustomerEmoji>();
     registry.add<OrderTaker>();
     registry.add<StoreStars>();
+    registry.add<ManWomanSFX>();
+    registry.add<CivilFootsteps>();
+    registry.add<PeopleFootsteps>();
+    registry.add<CivilEyeRay>();
+    registry.add<MenAndWomenAutoRotate>();
 }
 
 } // namespace bl

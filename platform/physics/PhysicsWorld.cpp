@@ -12,6 +12,8 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ConeTwistJoint.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -222,6 +224,17 @@ struct PhysicsWorld::Impl {
         bool moveApplied = false;
     };
 
+    // One joint: its Bullet constraint while both sides are built and one of them is dynamic.
+    struct JointSlot {
+        Joint* joint = nullptr;
+        bool dirty = true;
+        bool framed = false;         // the frames below were taken from the rest pose
+        btTransform frameA, frameB;  // the joint's frame in each body's space (B: the world's if none)
+        std::unique_ptr<btTypedConstraint> constraint;
+        btRigidBody* bodyA = nullptr; // what the constraint refers to
+        btRigidBody* bodyB = nullptr;
+    };
+
     struct PairKey {
         std::uint64_t a, b; // collider orders, a < b
         bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
@@ -257,6 +270,10 @@ struct PhysicsWorld::Impl {
     }
 
     ~Impl() {
+        for (auto& j : joints) {
+            if (j->constraint) world.removeConstraint(j->constraint.get());
+            j->joint->world_ = nullptr;
+        }
         for (auto& b : bodies) {
             if (b->body) world.removeRigidBody(b->body.get());
             b->rb->world_ = nullptr;
@@ -279,6 +296,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodySlot>> bodies;
     std::unordered_map<const Collider*, ColliderSlot*> colliderSlots;
     std::unordered_map<const Rigidbody*, BodySlot*> bodySlots;
+    std::vector<std::unique_ptr<JointSlot>> joints; // in order of entry
     std::uint64_t nextOrder = 1;
     bool structureDirty = false;
     bool ownersStale = false; // a body came or went: colliders may belong elsewhere now
@@ -445,9 +463,23 @@ struct PhysicsWorld::Impl {
         return it == bodySlots.end() ? nullptr : it->second;
     }
 
+    void releaseJoint(JointSlot& j) {
+        if (!j.constraint) return;
+        world.removeConstraint(j.constraint.get());
+        j.constraint.reset();
+        j.bodyA = j.bodyB = nullptr;
+    }
+
     // Takes a body out of Bullet, keeping its motion in the Rigidbody for when it is rebuilt.
     void releaseBody(BodySlot& b) {
         if (!b.body) return;
+        // Constraints refer to the body: they go first, and come back when it is rebuilt.
+        for (auto& j : joints)
+            if (j->bodyA == b.body.get() || j->bodyB == b.body.get()) {
+                releaseJoint(*j);
+                j->dirty = true;
+                structureDirty = true;
+            }
         Rigidbody& rb = *b.rb;
         if (!b.body->isStaticOrKinematicObject()) {
             if (!rb.velocitySet_) rb.velocity_ = fromBt(b.body->getLinearVelocity());
@@ -583,13 +615,77 @@ struct PhysicsWorld::Impl {
                 buildCollider(*s);
                 ++built;
             }
+        bool bodiesBuilt = false;
         for (auto& b : bodies)
             if (b->dirty) {
                 buildBody(*b);
                 ++built;
+                bodiesBuilt = true;
             }
+        // A joint waiting for a body that has just come is tried again.
+        for (auto& j : joints)
+            if (j->dirty || (bodiesBuilt && !j->constraint)) buildJoint(*j);
         // Objects inserted one by one make a poor tree for casts: rebalance after a scene's worth.
         if (built >= 64) broadphase.optimize();
+    }
+
+    // A frame at `origin` whose first axis (`along` 0) or third axis (`along` 2) is `axis`.
+    static btTransform frameAlong(Vec3 origin, Vec3 axis, int along) {
+        btVector3 a = toBt(axis);
+        if (a.length2() < 1e-12f) a = btVector3(1, 0, 0);
+        a.normalize();
+        btVector3 u, v;
+        btPlaneSpace1(a, u, v);
+        btMatrix3x3 basis;
+        if (along == 0) basis.setValue(a.x(), u.x(), v.x(), a.y(), u.y(), v.y(), a.z(), u.z(), v.z());
+        else basis.setValue(u.x(), v.x(), a.x(), u.y(), v.y(), a.y(), u.z(), v.z(), a.z());
+        return btTransform(basis, toBt(origin));
+    }
+
+    void buildJoint(JointSlot& j) {
+        releaseJoint(j);
+        j.dirty = false;
+        Joint& joint = *j.joint;
+        auto* own = joint.gameObject().getComponent<Rigidbody>();
+        BodySlot* a = own ? slotOf(own) : nullptr;
+        Rigidbody* other = joint.connectedBody.get();
+        BodySlot* b = other ? slotOf(other) : nullptr;
+        if (!a || !a->body || (other && (!b || !b->body)) || a == b) return;
+        if (!j.framed) {
+            // The rest pose: the joint's frame in the world now, seen from each side.
+            const Transform& t = joint.transform();
+            const Vec3 origin = t.transformPoint(joint.anchor);
+            const Vec3 axis = t.transformDirection(joint.axis);
+            const bool hinge = dynamic_cast<HingeJoint*>(&joint) != nullptr;
+            const btTransform world = frameAlong(origin, axis, hinge ? 2 : 0);
+            j.frameA = bodyPose(*own).inverse() * world;
+            j.frameB = other ? bodyPose(*other).inverse() * world : world;
+            j.framed = true;
+        }
+        btRigidBody& bodyA = *a->body;
+        btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
+        // Between two bodies that do not move under physics there is nothing to hold.
+        if (bodyA.isStaticOrKinematicObject() && bodyB.isStaticOrKinematicObject()) return;
+        constexpr float kRadians = 0.01745329f;
+        if (auto* h = dynamic_cast<HingeJoint*>(&joint)) {
+            auto c = std::make_unique<btHingeConstraint>(bodyA, bodyB, j.frameA, j.frameB);
+            c->setLimit(std::min(h->minAngle, h->maxAngle) * kRadians, std::max(h->minAngle, h->maxAngle) * kRadians);
+            j.constraint = std::move(c);
+        } else if (auto* ct = dynamic_cast<ConeTwistJoint*>(&joint)) {
+            auto c = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, j.frameA, j.frameB);
+            const float swing = std::clamp(ct->swingLimit, 0.0f, 180.0f) * kRadians;
+            c->setLimit(swing, swing, std::clamp(ct->twistLimit, 0.0f, 180.0f) * kRadians);
+            j.constraint = std::move(c);
+        } else {
+            auto c = std::make_unique<btPoint2PointConstraint>(bodyA, bodyB, j.frameA.getOrigin(), j.frameB.getOrigin());
+            j.constraint = std::move(c);
+        }
+        j.bodyA = &bodyA;
+        j.bodyB = b ? b->body.get() : nullptr;
+        // The linked bodies pass through each other where they meet, as limbs do at a joint.
+        world.addConstraint(j.constraint.get(), true);
+        bodyA.activate(true);
+        if (b) bodyB.activate(true);
     }
 
     // Pushes to Bullet whatever game code moved: static colliders, triggers, characters, kinematic
@@ -1267,6 +1363,24 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
 
 void PhysicsWorld::bodyChanged(Rigidbody& rb) {
     if (Impl::BodySlot* b = impl_->slotOf(&rb)) impl_->markBody(*b);
+}
+
+void PhysicsWorld::addJoint(Joint& j) {
+    if (j.world_) return;
+    auto slot = std::make_unique<Impl::JointSlot>();
+    slot->joint = &j;
+    impl_->joints.push_back(std::move(slot));
+    impl_->structureDirty = true;
+    j.world_ = this;
+}
+
+void PhysicsWorld::removeJoint(Joint& j) {
+    Impl& im = *impl_;
+    auto it = std::find_if(im.joints.begin(), im.joints.end(), [&](const auto& s) { return s->joint == &j; });
+    if (it == im.joints.end()) return;
+    im.releaseJoint(**it);
+    im.joints.erase(it);
+    j.world_ = nullptr;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask,

@@ -1,0 +1,18 @@
+#include "customers/MenAndWomenAutoRotate.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeBuilder.h"
+
+namespace bl {
+
+BL_DEFINE_TYPE(MenAndWomenAutoRotate)
+
+void MenAndWomenAutoRotate::describe(TypeBuilder<MenAndWomenAutoRotate>& t) {
+    t.field("rotation", &MenAndWomenAutoRotate::rotation);
+}
+
+void MenAndWomenAutoRotate::awake() { rotation = rotation * static_cast<float>(engine().time().deltaTime); }
+
+void MenAndWomenAutoRotate::fixedUpdate() { transform().rotate(rotation); }
+
+} // namespace bl
