@@ -16,7 +16,7 @@ void CivilEyeRay::describe(TypeBuilder<CivilEyeRay>& t) {
     t.field("_myLayer", &CivilEyeRay::_myLayer);
 }
 
-void CivilEyeRay::update() {
+void CivilEyeRay::lateUpdate() {
     const Transform& eye = eyePositions ? eyePositions->transform() : transform();
     hit_ = PhysicsWorld::of(scene()).raycast(eye.position(), eye.forward(), kReach, _myLayer);
     if (!hit_ || !hit_->object || hit_->object->tag() != "door") return;

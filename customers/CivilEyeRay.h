@@ -21,7 +21,8 @@ public:
     Ref<GameObject> eyePositions; // the eye point and its forward direction; unset: this object
     std::uint32_t _myLayer = LayerMask::all;
 
-    void update() override;
+    // Late, after the frame's moves: the rays of all the characters then share one physics sync.
+    void lateUpdate() override;
 
 private:
     std::optional<RaycastHit> hit_;

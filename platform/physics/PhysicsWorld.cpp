@@ -222,6 +222,7 @@ struct PhysicsWorld::Impl {
         Quat writtenRotation{};
         Vec3 velocityBeforeStep{};
         bool moveApplied = false;
+        std::uint64_t seenMove = 0; // the transform's worldChangedAt when its pose was last compared
     };
 
     // One joint: its Bullet constraint while both sides are built and one of them is dynamic.
@@ -355,8 +356,37 @@ struct PhysicsWorld::Impl {
         return btTransform(toBt(inv * s.collider->transform().rotation()), toBt(inv * (centreOf(s) - bt.position())));
     }
 
+    // A transform's world position and rotation in one walk down from its root, as Transform's own
+    // position() and rotation() compute them (same steps, same rounding) but in time linear in the
+    // depth: a figure's limbs sit deep.
+    static void worldPose(const Transform& t, Vec3& position, Quat& rotation) {
+        const Transform* chain[64];
+        int n = 0;
+        for (const Transform* at = &t; at && n < 64; at = at->parent()) chain[n++] = at;
+        if (n == 64) {
+            position = t.position();
+            rotation = t.rotation();
+            return;
+        }
+        const Transform& root = *chain[n - 1];
+        Vec3 p = root.localPosition();
+        Quat q = root.localRotation();
+        Vec3 scale = root.localScale();
+        for (int i = n - 2; i >= 0; --i) {
+            const Transform& c = *chain[i];
+            p = p + q * Vec3::scale(scale, c.localPosition());
+            q = (q * c.localRotation()).normalized();
+            scale = Vec3::scale(scale, c.localScale());
+        }
+        position = p;
+        rotation = q;
+    }
+
     static btTransform bodyPose(const Rigidbody& rb) {
-        return btTransform(toBt(rb.transform().rotation()), toBt(rb.transform().position()));
+        Vec3 p;
+        Quat q;
+        worldPose(rb.transform(), p, q);
+        return btTransform(toBt(q), toBt(p));
     }
 
     void wake(const btVector3& lo, const btVector3& hi) {
@@ -734,17 +764,26 @@ struct PhysicsWorld::Impl {
                 moved = true;
             }
             const Rigidbody& rb = *b.rb;
-            const Vec3 p = rb.transform().position();
-            const Quat q = rb.transform().rotation();
-            if (rb.kinematic_ ? !(bodyPose(rb) == body.getWorldTransform()) : (p != b.writtenPosition || q != b.writtenRotation)) {
-                // A pose written by game code is a teleport: no velocity comes of it.
-                wakeAround(body);
-                body.setWorldTransform(bodyPose(rb));
+            // Nothing on its chain moved since the last look: its pose is as Bullet has it.
+            const std::uint64_t changedAt = rb.transform().worldChangedAt();
+            if (!moved && changedAt != 0 && changedAt == b.seenMove) continue;
+            b.seenMove = changedAt;
+            Vec3 p;
+            Quat q;
+            worldPose(rb.transform(), p, q);
+            const btTransform pose(toBt(q), toBt(p));
+            if (rb.kinematic_ ? !(pose == body.getWorldTransform()) : (p != b.writtenPosition || q != b.writtenRotation)) {
+                // A pose written by game code is a teleport: no velocity comes of it. A body without
+                // parts touches nothing, so there is nothing around it to wake.
+                const bool touches = !b.parts.empty();
+                if (touches) wakeAround(body);
+                body.setWorldTransform(pose);
                 body.setInterpolationWorldTransform(body.getWorldTransform());
                 if (!rb.kinematic_) body.activate(true);
                 b.writtenPosition = p;
                 b.writtenRotation = q;
-                moved = true;
+                moved = touches;
+                if (!touches) world.updateSingleAabb(&body);
             }
             if (moved) {
                 world.updateSingleAabb(&body);
@@ -775,9 +814,13 @@ struct PhysicsWorld::Impl {
             b.moveApplied = false;
             if (b.body) {
                 btRigidBody& body = *b.body;
-                const Vec3 p = rb.targetPosition_.value_or(rb.transform().position());
-                const Quat q = rb.targetRotation_.value_or(rb.transform().rotation());
                 const bool moving = rb.targetPosition_ || rb.targetRotation_;
+                Vec3 p;
+                Quat q;
+                if (moving) {
+                    p = rb.targetPosition_ ? *rb.targetPosition_ : rb.transform().position();
+                    q = rb.targetRotation_ ? *rb.targetRotation_ : rb.transform().rotation();
+                }
                 if (rb.kinematic_) {
                     // Only the destination: Bullet makes the velocity that carries the body there.
                     if (moving) {

@@ -268,7 +268,7 @@ def figure(i, rng, crowd, points):
     at = (base[0] + spread * math.cos(math.radians(angle + 60 * ring)), 0,
           base[2] + spread * math.sin(math.radians(angle + 60 * ring)))
 
-    emoji = obj('Emoji', (0, H + 0.28, 0), [
+    emoji = obj('Emoji', (0, H + 0.18, 0), [
         {'type': 'Canvas', 'sortOrder': -1},
         {'type': 'CustomerEmoji', 'emojiImg': {'ref': './Icon/Picture'}, 'noPayEmoji': {'ref': './Icon/NoPay'},
          'noPayEscapeTimerTxt': {'ref': './Icon/NoPay/Timer'}, 'icon': {'ref': './Icon', 'component': 'Panel'},
