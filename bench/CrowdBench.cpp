@@ -1,7 +1,7 @@
 // The customers' drawing cost, run by hand under a display (xvfb-run -a -s "-screen 0 1920x1080x24"):
 // a frame of the game scene at 1280x720 seen from the street, with the population standing at its
 // wander points in front of the camera. Counters: frames per second, the customers whose hips are
-// inside the view, and the share of the frame spent in game logic.
+// inside the view, and the share of the frame spent in game logic; and the same view without them.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -31,6 +31,7 @@ constexpr const char* kStreetView = "newgame startup\n"
                                     "set (#Player).position [24,0,12.5]\n"
                                     "set (#Player).euler [0,-90,0]\n"
                                     "frames 2\n";
+constexpr const char* kNoCrowd = "set (#Customers).active false\nframes 1\n";
 
 int customersInView(Scene& scene, int width, int height) {
     const Camera* camera = Camera::current(scene);
@@ -44,8 +45,9 @@ int customersInView(Scene& scene, int width, int height) {
     return seen;
 }
 
+// range(0): 1 with the population, 0 with it switched off (the same view's cost without people).
 void BM_CrowdInView(benchmark::State& state) {
-    auto engine = bench::scriptedGame(kStreetView);
+    auto engine = bench::scriptedGame(std::string(kStreetView) + (state.range(0) ? "" : kNoCrowd));
     WindowOptions o;
     o.hidden = true;
     o.vsync = false;
@@ -81,7 +83,7 @@ void BM_CrowdInView(benchmark::State& state) {
     state.counters["inView"] = customersInView(*engine->scene(), 1280, 720);
     state.counters["logic%"] = total > 0 ? 100 * logic / total : 0;
 }
-BENCHMARK(BM_CrowdInView)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrowdInView)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace bl
