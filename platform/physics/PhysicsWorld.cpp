@@ -710,6 +710,9 @@ struct PhysicsWorld::Impl {
             auto c = std::make_unique<btPoint2PointConstraint>(bodyA, bodyB, j.frameA.getOrigin(), j.frameB.getOrigin());
             j.constraint = std::move(c);
         }
+        // Chains of light limbs need more solver passes than the world's default to stay joined when
+        // they land.
+        j.constraint->setOverrideNumSolverIterations(30);
         j.bodyA = &bodyA;
         j.bodyB = b ? b->body.get() : nullptr;
         // The linked bodies pass through each other where they meet, as limbs do at a joint.

@@ -262,11 +262,11 @@ def figure(i, rng, crowd, points):
     # Around the i-th wander point, a step or two apart from the others standing there.
     wander = points['wander']
     base = wander[i % len(wander)]
-    ring = i // len(wander)
-    angle = rng.uniform(0, 360)
-    spread = 0.9 + 0.8 * ring
-    at = (base[0] + spread * math.cos(math.radians(angle + 60 * ring)), 0,
-          base[2] + spread * math.sin(math.radians(angle + 60 * ring)))
+    # Up to six around each point, a metre or so out, sixty degrees apart.
+    slot = i // len(wander)
+    angle = math.radians(60 * slot + 25 * (i % len(wander)) + rng.uniform(-10, 10))
+    spread = 1.1 + 0.3 * (slot % 2)
+    at = (base[0] + spread * math.cos(angle), 0, base[2] + spread * math.sin(angle))
 
     emoji = obj('Emoji', (0, H + 0.18, 0), [
         {'type': 'Canvas', 'sortOrder': -1},
