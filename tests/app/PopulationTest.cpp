@@ -14,6 +14,8 @@
 #include "customers/CivilEyeRay.h"
 #include "customers/CustomerEmoji.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
@@ -217,6 +219,37 @@ TEST(Population, LetGoTheFigureFallsAsOneBodyAndItsJointsHold) {
     }
     EXPECT_LT(Population::part(f, "Hips/Spine/Chest/Head").transform().position().y, headStanding - 0.8f)
         << "fell down";
+}
+
+// A customer walking up to the front door from the street opens it with its eye ray, and the door
+// swings as it does for the player.
+TEST(Population, ACustomerAtTheFrontDoorOpensItOnce) {
+    Population p;
+    GameObject& f = *p.people[0];
+    f.getComponent<NavMeshAgent>()->setEnabled(false);
+    GameObject* door = nullptr;
+    for (Transform* t : p.scene->roots())
+        if (t->gameObject().name() == "Cafe") door = t->gameObject().findChild("Door");
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->tag(), "door");
+    auto& anim = *door->getComponent<Animator>();
+    ASSERT_FALSE(anim.getBool("open"));
+
+    // Far off, facing the door: nothing happens.
+    f.transform().setPosition({0, 0, 7});
+    f.transform().setEulerAngles({0, 180, 0});
+    p.frames(5);
+    EXPECT_FALSE(anim.getBool("open"));
+    // A step in front of it, on the street side.
+    p.engine->audio().recorder()->clear();
+    f.transform().setPosition({0, 0, 5.7f});
+    p.frames(1);
+    EXPECT_TRUE(anim.getBool("open"));
+    int opened = 0;
+    for (const auto& e : p.engine->audio().recorder()->events()) opened += e.clip == "doorOpen";
+    EXPECT_EQ(opened, 1);
+    p.frames(60);
+    EXPECT_GT(door->transform().eulerAngles().y, 45.0f) << "the leaf swung";
 }
 
 } // namespace
