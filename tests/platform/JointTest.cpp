@@ -74,7 +74,9 @@ TEST_F(JointTest, DroppedChainKeepsItsJointsTogetherAndTheHingeWithinItsLimit) {
         bend(upper, lower, aboutX, sideways);
         // Bullet's limits are stiff springs: a hard kick may carry a few degrees past for a step.
         EXPECT_LE(std::fabs(aboutX), 25.0f) << "past the limit at frame " << i;
-        if (i > 96) EXPECT_LE(std::fabs(aboutX), 21.0f) << "settled past the limit at frame " << i;
+        if (i > 96) {
+            EXPECT_LE(std::fabs(aboutX), 21.0f) << "settled past the limit at frame " << i;
+        }
         EXPECT_LT(sideways, 0.05f) << "the hinge turned about another axis at frame " << i;
         largest = std::max(largest, std::fabs(aboutX));
     }
