@@ -223,6 +223,7 @@ struct PhysicsWorld::Impl {
         Vec3 velocityBeforeStep{};
         bool moveApplied = false;
         std::uint64_t seenMove = 0; // the transform's worldChangedAt when its pose was last compared
+        int constrained = 0;        // joints at work on it
     };
 
     // One joint: its Bullet constraint while both sides are built and one of them is dynamic.
@@ -234,6 +235,8 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btTypedConstraint> constraint;
         btRigidBody* bodyA = nullptr; // what the constraint refers to
         btRigidBody* bodyB = nullptr;
+        BodySlot* slotA = nullptr;
+        BodySlot* slotB = nullptr;
     };
 
     struct PairKey {
@@ -497,7 +500,10 @@ struct PhysicsWorld::Impl {
         if (!j.constraint) return;
         world.removeConstraint(j.constraint.get());
         j.constraint.reset();
+        for (BodySlot* s : {j.slotA, j.slotB})
+            if (s) --s->constrained;
         j.bodyA = j.bodyB = nullptr;
+        j.slotA = j.slotB = nullptr;
     }
 
     // Takes a body out of Bullet, keeping its motion in the Rigidbody for when it is rebuilt.
@@ -696,6 +702,14 @@ struct PhysicsWorld::Impl {
         btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
         // Between two bodies that do not move under physics there is nothing to hold.
         if (bodyA.isStaticOrKinematicObject() && bodyB.isStaticOrKinematicObject()) return;
+        // A kinematic side without parts was not kept up to date while nothing needed it.
+        for (BodySlot* s : {a, b})
+            if (s && s->rb->kinematic_) {
+                const btTransform pose = bodyPose(*s->rb);
+                s->body->setWorldTransform(pose);
+                s->body->setInterpolationWorldTransform(pose);
+                s->seenMove = 0;
+            }
         constexpr float kRadians = 0.01745329f;
         if (auto* h = dynamic_cast<HingeJoint*>(&joint)) {
             auto c = std::make_unique<btHingeConstraint>(bodyA, bodyB, j.frameA, j.frameB);
@@ -715,6 +729,10 @@ struct PhysicsWorld::Impl {
         j.constraint->setOverrideNumSolverIterations(30);
         j.bodyA = &bodyA;
         j.bodyB = b ? b->body.get() : nullptr;
+        j.slotA = a;
+        j.slotB = b;
+        ++a->constrained;
+        if (b) ++b->constrained;
         // The linked bodies pass through each other where they meet, as limbs do at a joint.
         world.addConstraint(j.constraint.get(), true);
         bodyA.activate(true);
@@ -767,6 +785,9 @@ struct PhysicsWorld::Impl {
                 moved = true;
             }
             const Rigidbody& rb = *b.rb;
+            // A kinematic body with no shape and no joint at work meets nothing: its pose is read when
+            // something comes to need it (a joint, a part, turning dynamic rebuilds it).
+            if (rb.kinematic_ && b.parts.empty() && !b.constrained) continue;
             // Nothing on its chain moved since the last look: its pose is as Bullet has it.
             const std::uint64_t changedAt = rb.transform().worldChangedAt();
             if (!moved && changedAt != 0 && changedAt == b.seenMove) continue;
