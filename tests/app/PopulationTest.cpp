@@ -91,7 +91,7 @@ TEST(Population, FortyFourDifferentPeopleStandApartAtTheStreetsWanderPoints) {
         const Vec3 at = f.transform().position();
         float nearest = 1e9f;
         for (Vec3 w : civil->civilPos) nearest = std::min(nearest, std::hypot(at.x - w.x, at.z - w.z));
-        EXPECT_LT(nearest, 1.5f);
+        EXPECT_LT(nearest, 2.5f);
         for (std::size_t j = 0; j < i; ++j) {
             const Vec3 other = p.people[j]->transform().position();
             EXPECT_GT(std::hypot(at.x - other.x, at.z - other.z), 0.5f) << "too close to " << p.people[j]->name();

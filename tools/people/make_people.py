@@ -262,10 +262,11 @@ def figure(i, rng, crowd, points):
     # Around the i-th wander point, a step or two apart from the others standing there.
     wander = points['wander']
     base = wander[i % len(wander)]
-    # Up to six around each point, a metre or so out, sixty degrees apart.
+    # Up to six around each point, sixty degrees apart, a metre and a half or two out: the point
+    # itself and the ways between them stay free for walkers.
     slot = i // len(wander)
     angle = math.radians(60 * slot + 25 * (i % len(wander)) + rng.uniform(-10, 10))
-    spread = 1.1 + 0.3 * (slot % 2)
+    spread = 1.6 + 0.5 * (slot % 2)
     at = (base[0] + spread * math.cos(angle), 0, base[2] + spread * math.sin(angle))
 
     emoji = obj('Emoji', (0, H + 0.18, 0), [
