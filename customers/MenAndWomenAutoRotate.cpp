@@ -11,8 +11,9 @@ void MenAndWomenAutoRotate::describe(TypeBuilder<MenAndWomenAutoRotate>& t) {
     t.field("rotation", &MenAndWomenAutoRotate::rotation);
 }
 
-void MenAndWomenAutoRotate::awake() { rotation = rotation * static_cast<float>(engine().time().deltaTime); }
-
-void MenAndWomenAutoRotate::fixedUpdate() { transform().rotate(rotation); }
+// Inside a physics step the frame time reads the fixed step.
+void MenAndWomenAutoRotate::fixedUpdate() {
+    transform().rotate(rotation * static_cast<float>(engine().time().deltaTime));
+}
 
 } // namespace bl

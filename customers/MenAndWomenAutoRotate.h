@@ -4,14 +4,13 @@
 
 namespace bl {
 
-// A figure that keeps turning: `rotation` (Euler degrees about its own axes) is scaled once by the
-// frame time at creation, then applied at every physics step.
+// A figure that keeps turning about its own axes at `rotation` Euler degrees per second, a step at
+// each physics step, so that it turns as fast whatever the frame rate.
 class MenAndWomenAutoRotate : public Component {
     BL_COMPONENT(MenAndWomenAutoRotate)
 public:
     Vec3 rotation{};
 
-    void awake() override;
     void fixedUpdate() override;
 };
 

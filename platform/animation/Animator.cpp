@@ -216,7 +216,7 @@ void Animator::pose() {
     }
 }
 
-void Animator::enter(const std::string& state) {
+void Animator::captureBlendStart() {
     // The blend starts from wherever the driven objects are now, mid-blend or not.
     for (auto& d : driven_)
         if (d.transform) {
@@ -224,6 +224,14 @@ void Animator::enter(const std::string& state) {
             d.fromRotation = d.transform->localRotation();
         }
     blend_ = blendTime > 0 ? 0 : 1;
+}
+
+void Animator::onEnable() {
+    if (tracksBound_) captureBlendStart();
+}
+
+void Animator::enter(const std::string& state) {
+    captureBlendStart();
     current_ = state;
     time_ = 0;
     justEntered_ = true;

@@ -108,6 +108,9 @@ public:
     float stateTime() const { return static_cast<float>(time_); }
 
     void awake() override;
+    // Switched back on (a body getting up after physics threw it about), it blends from wherever the
+    // driven objects were left.
+    void onEnable() override;
     void update() override;
 
 private:
@@ -135,6 +138,7 @@ private:
     std::vector<Driven> driven_;
     bool tracksBound_ = false;
     double blend_ = 1; // 0..1 of the way from the captured pose to the state's
+    void captureBlendStart();
 
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, bool, std::less<>> triggers_;

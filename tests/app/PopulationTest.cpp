@@ -219,6 +219,21 @@ TEST(Population, LetGoTheFigureFallsAsOneBodyAndItsJointsHold) {
     }
     EXPECT_LT(Population::part(f, "Hips/Spine/Chest/Head").transform().position().y, headStanding - 0.8f)
         << "fell down";
+
+    // Getting up: the bodies are held again and the animator, back on, blends the limbs from where
+    // they lie to the standing pose.
+    for (auto& [path, o] : parts) {
+        o->getComponent<Rigidbody>()->setKinematic(true);
+        o->getComponent<Collider>()->setEnabled(false);
+    }
+    auto& anim = *f.getComponent<Animator>();
+    anim.setEnabled(true);
+    anim.setTrigger("reset");
+    p.frames(3);
+    const float rising = Population::part(f, "Hips/Spine/Chest/Head").transform().position().y;
+    EXPECT_LT(rising, headStanding - 0.1f) << "on the way up, not snapped up";
+    p.frames(30);
+    EXPECT_NEAR(Population::part(f, "Hips/Spine/Chest/Head").transform().position().y, headStanding, 0.05f) << "stood up";
 }
 
 // A customer walking up to the front door from the street opens it with its eye ray, and the door

@@ -202,17 +202,18 @@ TEST_F(EyeRayTest, DoorsOutOfReachOtherTagsAndMaskedLayersStayShut) {
     }
 }
 
-TEST_F(PresentationTest, TurningFigureTurnsByItsRateTimesTheCreationFrameEachPhysicsStep) {
+TEST_F(PresentationTest, TurningFigureTurnsAtItsRatePerSecondWhateverTheFrameRate) {
     engine.time().fixedDeltaTime = 0.02;
-    engine.step(0.02);
-    auto& o = scene.createObject("Figure");
-    auto& turn = o.addComponent<MenAndWomenAutoRotate>();
-    turn.rotation = {0, 50, 0};
-    scene.activate(o);
-    EXPECT_FLOAT_EQ(turn.rotation.y, 50 * 0.02f);
-    for (int i = 0; i < 50; ++i) engine.step(0.02);
-    // 50 steps of 1 degree.
-    EXPECT_NEAR(Quat::angle(o.transform().rotation(), Quat::euler({0, 50, 0})), 0, 0.5f);
+    for (double frame : {1.0 / 30, 1.0 / 144}) {
+        auto& o = scene.createObject("Figure");
+        o.addComponent<MenAndWomenAutoRotate>().rotation = {0, 45, 0};
+        scene.activate(o);
+        // Two seconds of frames: 90 degrees, to within a physics step's turn.
+        for (double t = 0; t < 2 - 1e-9; t += frame) engine.step(frame);
+        EXPECT_NEAR(Quat::angle(o.transform().rotation(), Quat::euler({0, 90, 0})), 0, 0.95f) << "frames of " << frame;
+        scene.destroy(o);
+        engine.step(frame);
+    }
 }
 
 TEST_F(PresentationTest, MoodIconFloatsOverTheHeadInReachAndHidesBeyondIt) {

@@ -503,6 +503,26 @@ TEST_F(AnimatorTrackTest, PausedOrDisabledAnimatorLeavesThePose) {
     EXPECT_EQ(arm->transform().localRotation(), held);
 }
 
+TEST_F(AnimatorTrackTest, SwitchedBackOnItBlendsFromWhereThePartsWereLeft) {
+    animator->blendTime = 0.5f;
+    go();
+    frames(4);
+    animator->setEnabled(false);
+    // Thrown about by something else while the animator was off.
+    arm->transform().setLocalRotation(Quat::euler({0, 0, -80}));
+    arm->transform().setLocalPosition({0, -0.6f, 0});
+    frames(4); // the swing holds at time 0.5, its second key
+    animator->setEnabled(true);
+    frames(1); // 0.125 s into the blend: a quarter of the way back
+    const Quat target = Quat::euler({-20, 0, 0}); // the swing at 0.625 s, on its way back to the first key
+    const float whole = Quat::angle(Quat::euler({0, 0, -80}), target);
+    EXPECT_NEAR(Quat::angle(arm->transform().localRotation(), Quat::euler({0, 0, -80})), 0.25f * whole, 1.0f);
+    EXPECT_NEAR(armPosition().y, -0.6f + 0.25f * (-0.15f + 0.6f), 1e-3f) << "still near where it was left";
+    frames(4); // the blend is over: the swing's own pose at 0.125 s into its next round
+    EXPECT_LT(armAngleTo({20, 0, 0}), 0.05f);
+    EXPECT_NEAR(armPosition().y, -0.25f, 1e-4f);
+}
+
 TEST_F(AnimatorTrackTest, TracksAreReadFromSceneFileMapsAndRoundTrip) {
     Value state = ValueMap{
         {"name", "wave"},
