@@ -379,7 +379,10 @@ def main():
     except CrowdError as e:
         print(f'error: {source}: {e}', file=sys.stderr)
         sys.exit(2)
-    except (KeyError, TypeError, ValueError, IndexError) as e:
+    except KeyError as e:
+        print(f'error: {source}: missing key "{e.args[0]}"', file=sys.stderr)
+        sys.exit(2)
+    except (TypeError, ValueError, IndexError) as e:
         print(f'error: {source}: malformed entry ({type(e).__name__}: {e})', file=sys.stderr)
         sys.exit(2)
     target = assets / OUT
