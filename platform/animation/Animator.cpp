@@ -122,18 +122,6 @@ void Animator::awake() {
     pose();
 }
 
-void Animator::rebindTracks() {
-    // Back to rest first, so the rest poses read are not a moment of the old tracks.
-    for (auto& d : driven_)
-        if (d.transform) {
-            d.transform->setLocalPosition(d.restPosition);
-            d.transform->setLocalRotation(d.restRotation);
-        }
-    driven_.clear();
-    tracksBound_ = false;
-    bindTracks();
-}
-
 void Animator::bindTracks() {
     if (tracksBound_) return;
     tracksBound_ = true;

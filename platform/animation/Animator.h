@@ -77,7 +77,8 @@ struct AnimatorTransition {
 // Transform tracks: every object that any state's tracks name is posed each frame by the current
 // state, after its time advanced. A state that does not name an object holds it at its rest pose
 // (its local pose when the animator woke). Entering a state blends from the pose the objects had
-// to the new state's over `blendTime` seconds, so nothing jumps. Paths that name no object are
+// to the new state's over `blendTime` seconds, so nothing jumps; so does switching the animator back
+// on. The driven objects are looked up once, when the animator wakes; paths that name no object are
 // warned about once and skipped.
 class Animator : public Component {
     BL_COMPONENT(Animator)
@@ -90,8 +91,6 @@ public:
     std::string showWhile;
     float blendTime = 0.25f; // seconds over which a state entered takes over the pose
 
-    // Re-reads the tracks' paths and rest poses, for code that edited `states` after waking.
-    void rebindTracks();
 
     void setBool(const std::string& name, bool on);
     bool getBool(std::string_view name) const;
