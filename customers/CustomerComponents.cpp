@@ -2,17 +2,22 @@
 
 #include "customers/BillGenerator.h"
 #include "customers/Civil.h"
-#include "customers/Comment.h"
+#include "customers/CivilEyeRay.h"
+#include "customers/CivilFootsteps.h"
 #include "customers/CivilManager.h"
+#include "customers/Comment.h"
 #include "customers/CommentManager.h"
 #include "customers/CommentScroll.h"
 #include "customers/CustomerEmoji.h"
 #include "customers/CustomerManager.h"
+#include "customers/ManWomanSFX.h"
+#include "customers/MenAndWomenAutoRotate.h"
 #include "customers/MoneyTaker.h"
 #include "customers/OrderManager.h"
 #include "customers/OrderTaker.h"
-#include "customers/StoreStars.h"
 #include "customers/PayBill.h"
+#include "customers/PeopleFootsteps.h"
+#include "customers/StoreStars.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace bl {
@@ -20,17 +25,22 @@ namespace bl {
 void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<BillGenerator>();
     registry.add<Civil>();
-    registry.add<Comment>();
+    registry.add<CivilEyeRay>();
+    registry.add<CivilFootsteps>();
     registry.add<CivilManager>();
+    registry.add<Comment>();
     registry.add<CommentManager>();
     registry.add<CommentScroll>();
     registry.add<CustomerEmoji>();
     registry.add<CustomerManager>();
+    registry.add<ManWomanSFX>();
+    registry.add<MenAndWomenAutoRotate>();
     registry.add<MoneyTaker>();
     registry.add<OrderManager>();
     registry.add<OrderTaker>();
-    registry.add<StoreStars>();
     registry.add<PayBill>();
+    registry.add<PeopleFootsteps>();
+    registry.add<StoreStars>();
 }
 
 } // namespace bl

@@ -1,8 +1,15 @@
 #include "customers/CustomerEmoji.h"
 
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace bl {
 
@@ -24,10 +31,38 @@ void CustomerEmoji::describe(TypeBuilder<CustomerEmoji>& t) {
     t.field("shock2", &CustomerEmoji::shock2);
     t.field("standart", &CustomerEmoji::standart);
     t.field("dead", &CustomerEmoji::dead);
+    t.field("icon", &CustomerEmoji::icon);
+    t.field("worldSize", &CustomerEmoji::worldSize);
+    t.field("showDistance", &CustomerEmoji::showDistance);
+    t.operation("SetEmojies", &CustomerEmoji::SetEmojies);
 }
 
 void CustomerEmoji::SetEmojies(const std::string& picture) {
     if (emojiImg) emojiImg->sprite = picture;
+}
+
+void CustomerEmoji::show(bool on) {
+    if (icon && icon->gameObject().activeSelf() != on) icon->gameObject().setActive(on);
+}
+
+void CustomerEmoji::lateUpdate() {
+    if (!icon) return;
+    const Camera* camera = Camera::current(scene());
+    const auto* canvas = gameObject().getComponent<Canvas>();
+    if (!camera || !canvas) return show(false);
+    const Vec3 at = transform().position();
+    const Vec3 eye = camera->transform().position();
+    if ((at - eye).length() > showDistance) return show(false);
+    const Widget::Rect area = canvas->rect();
+    if (area.width <= 0 || area.height <= 0) return show(false);
+    const Vec3 p = camera->worldToScreenPoint(at, area.width, area.height);
+    if (p.z <= 0.05f) return show(false);
+    // Screen points count from the bottom left, widget anchors from the top left.
+    icon->anchorMin = icon->anchorMax = {p.x / area.width, 1 - p.y / area.height, 0};
+    const float tanHalf = std::tan(camera->shownFieldOfView() * 0.5f * 0.01745329f);
+    const float pixels = worldSize / (2 * p.z * tanHalf) * area.height;
+    icon->size = {pixels, pixels, 0};
+    show(true);
 }
 
 } // namespace bl

@@ -24,6 +24,17 @@ public:
 
     template <class T> void required(const char* key, T& out) { read(key, out, true); }
     template <class T> void optional(const char* key, T& out) { read(key, out, false); }
+    template <class T> void optional(const char* key, std::optional<T>& out) {
+        if (!has(key)) { used_.emplace_back(key); return; }
+        T value{};
+        read(key, value, true);
+        out = value;
+    }
+    bool has(const char* key) const {
+        for (const auto& [k, v] : map_)
+            if (k == key) return true;
+        return false;
+    }
 
     std::string finish() {
         if (!error_.empty()) return error_;
@@ -65,6 +76,7 @@ void Animator::describe(TypeBuilder<Animator>& t) {
     t.field("transitions", &Animator::transitions);
     t.field("defaultState", &Animator::defaultState);
     t.field("showWhile", &Animator::showWhile);
+    t.field("blendTime", &Animator::blendTime);
     t.operation("setBool", &Animator::setBool);
     t.operation("setTrigger", &Animator::setTrigger);
     t.operation("resetTrigger", &Animator::resetTrigger);
@@ -103,10 +115,111 @@ const AnimatorState* Animator::findState(std::string_view name) const {
 }
 
 void Animator::awake() {
+    bindTracks();
     if (current_.empty() && !states.empty()) enter(defaultState.empty() ? states.front().name : defaultState);
+    // The first state takes its pose at once: there is nothing to blend from.
+    blend_ = 1;
+    pose();
+}
+
+void Animator::bindTracks() {
+    if (tracksBound_) return;
+    tracksBound_ = true;
+    for (const auto& s : states)
+        for (const auto& t : s.tracks) {
+            if (std::any_of(driven_.begin(), driven_.end(), [&](const Driven& d) { return d.path == t.path; }))
+                continue;
+            GameObject* target = gameObject().findChild(t.path);
+            if (!target) {
+                warnOnce("path:" + t.path,
+                         "Animator on " + gameObject().path() + ": no child '" + t.path + "' for a track");
+                continue;
+            }
+            Transform& tr = target->transform();
+            driven_.push_back({t.path, &tr, tr.localPosition(), tr.localRotation(), tr.localPosition(),
+                               tr.localRotation()});
+        }
+}
+
+namespace {
+// The pose of one track at `time`; channels the track does not drive keep `position` / `rotation`.
+void sample(const AnimatorTrack& t, double time, double length, bool loop, Vec3& position, Quat& rotation) {
+    const auto& keys = t.keys;
+    if (keys.empty()) return;
+    const bool drivesPosition = keys.front().position.has_value();
+    const bool drivesRotation = keys.front().rotation.has_value();
+    // The two keys around `time` and how far between them.
+    const AnimatorKey* a = &keys.front();
+    const AnimatorKey* b = a;
+    float f = 0;
+    if (time <= keys.front().time) {
+        if (loop && length > keys.back().time && keys.front().time > 0) {
+            // Before the first key of a loop: still on the way from the last key round to the first.
+            a = &keys.back();
+            double span = keys.front().time + (length - keys.back().time);
+            f = static_cast<float>((time + length - keys.back().time) / span);
+        }
+    } else if (time >= keys.back().time) {
+        a = b = &keys.back();
+        if (loop && length > keys.back().time) {
+            b = &keys.front();
+            double span = keys.front().time + (length - keys.back().time);
+            f = static_cast<float>((time - keys.back().time) / span);
+        }
+    } else {
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            if (time < keys[i].time) {
+                a = &keys[i - 1];
+                b = &keys[i];
+                double span = b->time - a->time;
+                f = span > 0 ? static_cast<float>((time - a->time) / span) : 1.0f;
+                break;
+            }
+    }
+    f = std::clamp(f, 0.0f, 1.0f);
+    if (drivesPosition && a->position && b->position) position = Vec3::lerp(*a->position, *b->position, f);
+    if (drivesRotation && a->rotation && b->rotation)
+        rotation = Quat::euler(Vec3::lerp(*a->rotation, *b->rotation, f));
+}
+} // namespace
+
+void Animator::pose() {
+    if (driven_.empty()) return;
+    const AnimatorState* state = findState(current_);
+    const float w = static_cast<float>(std::clamp(blend_, 0.0, 1.0));
+    for (auto& d : driven_) {
+        if (!d.transform) continue;
+        Vec3 position = d.restPosition;
+        Quat rotation = d.restRotation;
+        if (state)
+            for (const auto& t : state->tracks)
+                if (t.path == d.path) sample(t, time_, state->length, state->loop, position, rotation);
+        if (w < 1) {
+            position = Vec3::lerp(d.fromPosition, position, w);
+            rotation = Quat::slerp(d.fromRotation, rotation, w);
+        }
+        // Unchanged poses are not written, so that a still figure does not dirty its transforms.
+        if (!(d.transform->localPosition() == position)) d.transform->setLocalPosition(position);
+        if (!(d.transform->localRotation() == rotation)) d.transform->setLocalRotation(rotation);
+    }
+}
+
+void Animator::captureBlendStart() {
+    // The blend starts from wherever the driven objects are now, mid-blend or not.
+    for (auto& d : driven_)
+        if (d.transform) {
+            d.fromPosition = d.transform->localPosition();
+            d.fromRotation = d.transform->localRotation();
+        }
+    blend_ = blendTime > 0 ? 0 : 1;
+}
+
+void Animator::onEnable() {
+    if (tracksBound_) captureBlendStart();
 }
 
 void Animator::enter(const std::string& state) {
+    captureBlendStart();
     current_ = state;
     time_ = 0;
     justEntered_ = true;
@@ -150,6 +263,9 @@ void Animator::update() {
         break;
     }
     advance(dt);
+    if (!isActiveAndEnabled()) return;
+    if (blend_ < 1) blend_ = blendTime > 0 ? blend_ + dt / blendTime : 1;
+    pose();
 }
 
 void Animator::advance(double dt) {
@@ -238,11 +354,55 @@ std::string ValueTraits<AnimatorEvent>::from(const Value& v, AnimatorEvent& out)
     return {};
 }
 
+Value ValueTraits<AnimatorKey>::to(const AnimatorKey& k) {
+    ValueMap m{{"time", k.time}};
+    if (k.position) m.emplace_back("position", *k.position);
+    if (k.rotation) m.emplace_back("rotation", *k.rotation);
+    return m;
+}
+
+std::string ValueTraits<AnimatorKey>::from(const Value& v, AnimatorKey& out) {
+    AnimatorKey k;
+    MapReader r(v, "a track key");
+    r.required("time", k.time);
+    r.optional("position", k.position);
+    r.optional("rotation", k.rotation);
+    if (auto err = r.finish(); !err.empty()) return err;
+    if (!k.position && !k.rotation) return "a track key needs \"position\" or \"rotation\"";
+    out = k;
+    return {};
+}
+
+Value ValueTraits<AnimatorTrack>::to(const AnimatorTrack& t) {
+    return ValueMap{{"path", t.path}, {"keys", ValueTraits<std::vector<AnimatorKey>>::to(t.keys)}};
+}
+
+std::string ValueTraits<AnimatorTrack>::from(const Value& v, AnimatorTrack& out) {
+    AnimatorTrack t;
+    MapReader r(v, "an animation track");
+    r.required("path", t.path);
+    r.required("keys", t.keys);
+    if (auto err = r.finish(); !err.empty()) return err;
+    if (t.path.empty()) return "a track needs a non-empty \"path\"";
+    if (t.keys.empty()) return "track '" + t.path + "' has no keys";
+    const bool p = t.keys.front().position.has_value(), q = t.keys.front().rotation.has_value();
+    for (std::size_t i = 0; i < t.keys.size(); ++i) {
+        const auto& k = t.keys[i];
+        if (k.position.has_value() != p || k.rotation.has_value() != q)
+            return "track '" + t.path + "': key " + std::to_string(i) + " carries other channels than the first";
+        if (i > 0 && k.time < t.keys[i - 1].time)
+            return "track '" + t.path + "': key " + std::to_string(i) + " comes before the key ahead of it";
+    }
+    out = std::move(t);
+    return {};
+}
+
 Value ValueTraits<AnimatorState>::to(const AnimatorState& s) {
     return ValueMap{{"name", s.name},
                     {"length", s.length},
                     {"loop", s.loop},
-                    {"events", ValueTraits<std::vector<AnimatorEvent>>::to(s.events)}};
+                    {"events", ValueTraits<std::vector<AnimatorEvent>>::to(s.events)},
+                    {"tracks", ValueTraits<std::vector<AnimatorTrack>>::to(s.tracks)}};
 }
 
 std::string ValueTraits<AnimatorState>::from(const Value& v, AnimatorState& out) {
@@ -252,7 +412,11 @@ std::string ValueTraits<AnimatorState>::from(const Value& v, AnimatorState& out)
     r.optional("length", s.length);
     r.optional("loop", s.loop);
     r.optional("events", s.events);
+    r.optional("tracks", s.tracks);
     if (auto err = r.finish(); !err.empty()) return err;
+    for (const auto& t : s.tracks)
+        if (t.keys.back().time > s.length && s.length > 0)
+            return "state '" + s.name + "': track '" + t.path + "' has a key past the state's length";
     out = std::move(s);
     return {};
 }

@@ -12,6 +12,8 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ConeTwistJoint.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -220,6 +222,21 @@ struct PhysicsWorld::Impl {
         Quat writtenRotation{};
         Vec3 velocityBeforeStep{};
         bool moveApplied = false;
+        std::uint64_t seenMove = 0; // the transform's worldChangedAt when its pose was last compared
+        int constrained = 0;        // joints at work on it
+    };
+
+    // One joint: its Bullet constraint while both sides are built and one of them is dynamic.
+    struct JointSlot {
+        Joint* joint = nullptr;
+        bool dirty = true;
+        bool framed = false;         // the frames below were taken from the rest pose
+        btTransform frameA, frameB;  // the joint's frame in each body's space (B: the world's if none)
+        std::unique_ptr<btTypedConstraint> constraint;
+        btRigidBody* bodyA = nullptr; // what the constraint refers to
+        btRigidBody* bodyB = nullptr;
+        BodySlot* slotA = nullptr;
+        BodySlot* slotB = nullptr;
     };
 
     struct PairKey {
@@ -257,6 +274,10 @@ struct PhysicsWorld::Impl {
     }
 
     ~Impl() {
+        for (auto& j : joints) {
+            if (j->constraint) world.removeConstraint(j->constraint.get());
+            j->joint->world_ = nullptr;
+        }
         for (auto& b : bodies) {
             if (b->body) world.removeRigidBody(b->body.get());
             b->rb->world_ = nullptr;
@@ -279,6 +300,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodySlot>> bodies;
     std::unordered_map<const Collider*, ColliderSlot*> colliderSlots;
     std::unordered_map<const Rigidbody*, BodySlot*> bodySlots;
+    std::vector<std::unique_ptr<JointSlot>> joints; // in order of entry
     std::uint64_t nextOrder = 1;
     bool structureDirty = false;
     bool ownersStale = false; // a body came or went: colliders may belong elsewhere now
@@ -337,8 +359,37 @@ struct PhysicsWorld::Impl {
         return btTransform(toBt(inv * s.collider->transform().rotation()), toBt(inv * (centreOf(s) - bt.position())));
     }
 
+    // A transform's world position and rotation in one walk down from its root, as Transform's own
+    // position() and rotation() compute them (same steps, same rounding) but in time linear in the
+    // depth: a figure's limbs sit deep.
+    static void worldPose(const Transform& t, Vec3& position, Quat& rotation) {
+        const Transform* chain[64];
+        int n = 0;
+        for (const Transform* at = &t; at && n < 64; at = at->parent()) chain[n++] = at;
+        if (n == 64) {
+            position = t.position();
+            rotation = t.rotation();
+            return;
+        }
+        const Transform& root = *chain[n - 1];
+        Vec3 p = root.localPosition();
+        Quat q = root.localRotation();
+        Vec3 scale = root.localScale();
+        for (int i = n - 2; i >= 0; --i) {
+            const Transform& c = *chain[i];
+            p = p + q * Vec3::scale(scale, c.localPosition());
+            q = (q * c.localRotation()).normalized();
+            scale = Vec3::scale(scale, c.localScale());
+        }
+        position = p;
+        rotation = q;
+    }
+
     static btTransform bodyPose(const Rigidbody& rb) {
-        return btTransform(toBt(rb.transform().rotation()), toBt(rb.transform().position()));
+        Vec3 p;
+        Quat q;
+        worldPose(rb.transform(), p, q);
+        return btTransform(toBt(q), toBt(p));
     }
 
     void wake(const btVector3& lo, const btVector3& hi) {
@@ -445,9 +496,26 @@ struct PhysicsWorld::Impl {
         return it == bodySlots.end() ? nullptr : it->second;
     }
 
+    void releaseJoint(JointSlot& j) {
+        if (!j.constraint) return;
+        world.removeConstraint(j.constraint.get());
+        j.constraint.reset();
+        for (BodySlot* s : {j.slotA, j.slotB})
+            if (s) --s->constrained;
+        j.bodyA = j.bodyB = nullptr;
+        j.slotA = j.slotB = nullptr;
+    }
+
     // Takes a body out of Bullet, keeping its motion in the Rigidbody for when it is rebuilt.
     void releaseBody(BodySlot& b) {
         if (!b.body) return;
+        // Constraints refer to the body: they go first, and come back when it is rebuilt.
+        for (auto& j : joints)
+            if (j->bodyA == b.body.get() || j->bodyB == b.body.get()) {
+                releaseJoint(*j);
+                j->dirty = true;
+                structureDirty = true;
+            }
         Rigidbody& rb = *b.rb;
         if (!b.body->isStaticOrKinematicObject()) {
             if (!rb.velocitySet_) rb.velocity_ = fromBt(b.body->getLinearVelocity());
@@ -583,13 +651,92 @@ struct PhysicsWorld::Impl {
                 buildCollider(*s);
                 ++built;
             }
+        bool bodiesBuilt = false;
         for (auto& b : bodies)
             if (b->dirty) {
                 buildBody(*b);
                 ++built;
+                bodiesBuilt = true;
             }
+        // A joint waiting for a body that has just come is tried again.
+        for (auto& j : joints)
+            if (j->dirty || (bodiesBuilt && !j->constraint)) buildJoint(*j);
         // Objects inserted one by one make a poor tree for casts: rebalance after a scene's worth.
         if (built >= 64) broadphase.optimize();
+    }
+
+    // A frame at `origin` whose first axis (`along` 0) or third axis (`along` 2) is `axis`.
+    static btTransform frameAlong(Vec3 origin, Vec3 axis, int along) {
+        btVector3 a = toBt(axis);
+        if (a.length2() < 1e-12f) a = btVector3(1, 0, 0);
+        a.normalize();
+        btVector3 u, v;
+        btPlaneSpace1(a, u, v);
+        btMatrix3x3 basis;
+        if (along == 0) basis.setValue(a.x(), u.x(), v.x(), a.y(), u.y(), v.y(), a.z(), u.z(), v.z());
+        else basis.setValue(u.x(), v.x(), a.x(), u.y(), v.y(), a.y(), u.z(), v.z(), a.z());
+        return btTransform(basis, toBt(origin));
+    }
+
+    void buildJoint(JointSlot& j) {
+        releaseJoint(j);
+        j.dirty = false;
+        Joint& joint = *j.joint;
+        auto* own = joint.gameObject().getComponent<Rigidbody>();
+        BodySlot* a = own ? slotOf(own) : nullptr;
+        Rigidbody* other = joint.connectedBody.get();
+        BodySlot* b = other ? slotOf(other) : nullptr;
+        if (!a || !a->body || (other && (!b || !b->body)) || a == b) return;
+        if (!j.framed) {
+            // The rest pose: the joint's frame in the world now, seen from each side.
+            const Transform& t = joint.transform();
+            const Vec3 origin = t.transformPoint(joint.anchor);
+            const Vec3 axis = t.transformDirection(joint.axis);
+            const bool hinge = dynamic_cast<HingeJoint*>(&joint) != nullptr;
+            const btTransform world = frameAlong(origin, axis, hinge ? 2 : 0);
+            j.frameA = bodyPose(*own).inverse() * world;
+            j.frameB = other ? bodyPose(*other).inverse() * world : world;
+            j.framed = true;
+        }
+        btRigidBody& bodyA = *a->body;
+        btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
+        // Between two bodies that do not move under physics there is nothing to hold.
+        if (bodyA.isStaticOrKinematicObject() && bodyB.isStaticOrKinematicObject()) return;
+        // A kinematic side without parts was not kept up to date while nothing needed it.
+        for (BodySlot* s : {a, b})
+            if (s && s->rb->kinematic_) {
+                const btTransform pose = bodyPose(*s->rb);
+                s->body->setWorldTransform(pose);
+                s->body->setInterpolationWorldTransform(pose);
+                s->seenMove = 0;
+            }
+        constexpr float kRadians = 0.01745329f;
+        if (auto* h = dynamic_cast<HingeJoint*>(&joint)) {
+            auto c = std::make_unique<btHingeConstraint>(bodyA, bodyB, j.frameA, j.frameB);
+            c->setLimit(std::min(h->minAngle, h->maxAngle) * kRadians, std::max(h->minAngle, h->maxAngle) * kRadians);
+            j.constraint = std::move(c);
+        } else if (auto* ct = dynamic_cast<ConeTwistJoint*>(&joint)) {
+            auto c = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, j.frameA, j.frameB);
+            const float swing = std::clamp(ct->swingLimit, 0.0f, 180.0f) * kRadians;
+            c->setLimit(swing, swing, std::clamp(ct->twistLimit, 0.0f, 180.0f) * kRadians);
+            j.constraint = std::move(c);
+        } else {
+            auto c = std::make_unique<btPoint2PointConstraint>(bodyA, bodyB, j.frameA.getOrigin(), j.frameB.getOrigin());
+            j.constraint = std::move(c);
+        }
+        // Chains of light limbs need more solver passes than the world's default to stay joined when
+        // they land.
+        j.constraint->setOverrideNumSolverIterations(30);
+        j.bodyA = &bodyA;
+        j.bodyB = b ? b->body.get() : nullptr;
+        j.slotA = a;
+        j.slotB = b;
+        ++a->constrained;
+        if (b) ++b->constrained;
+        // The linked bodies pass through each other where they meet, as limbs do at a joint.
+        world.addConstraint(j.constraint.get(), true);
+        bodyA.activate(true);
+        if (b) bodyB.activate(true);
     }
 
     // Pushes to Bullet whatever game code moved: static colliders, triggers, characters, kinematic
@@ -638,17 +785,29 @@ struct PhysicsWorld::Impl {
                 moved = true;
             }
             const Rigidbody& rb = *b.rb;
-            const Vec3 p = rb.transform().position();
-            const Quat q = rb.transform().rotation();
-            if (rb.kinematic_ ? !(bodyPose(rb) == body.getWorldTransform()) : (p != b.writtenPosition || q != b.writtenRotation)) {
-                // A pose written by game code is a teleport: no velocity comes of it.
-                wakeAround(body);
-                body.setWorldTransform(bodyPose(rb));
+            // A kinematic body with no shape and no joint at work meets nothing: its pose is read when
+            // something comes to need it (a joint, a part, turning dynamic rebuilds it).
+            if (rb.kinematic_ && b.parts.empty() && !b.constrained) continue;
+            // Nothing on its chain moved since the last look: its pose is as Bullet has it.
+            const std::uint64_t changedAt = rb.transform().worldChangedAt();
+            if (!moved && changedAt != 0 && changedAt == b.seenMove) continue;
+            b.seenMove = changedAt;
+            Vec3 p;
+            Quat q;
+            worldPose(rb.transform(), p, q);
+            const btTransform pose(toBt(q), toBt(p));
+            if (rb.kinematic_ ? !(pose == body.getWorldTransform()) : (p != b.writtenPosition || q != b.writtenRotation)) {
+                // A pose written by game code is a teleport: no velocity comes of it. A body without
+                // parts touches nothing, so there is nothing around it to wake.
+                const bool touches = !b.parts.empty();
+                if (touches) wakeAround(body);
+                body.setWorldTransform(pose);
                 body.setInterpolationWorldTransform(body.getWorldTransform());
                 if (!rb.kinematic_) body.activate(true);
                 b.writtenPosition = p;
                 b.writtenRotation = q;
-                moved = true;
+                moved = touches;
+                if (!touches) world.updateSingleAabb(&body);
             }
             if (moved) {
                 world.updateSingleAabb(&body);
@@ -679,9 +838,13 @@ struct PhysicsWorld::Impl {
             b.moveApplied = false;
             if (b.body) {
                 btRigidBody& body = *b.body;
-                const Vec3 p = rb.targetPosition_.value_or(rb.transform().position());
-                const Quat q = rb.targetRotation_.value_or(rb.transform().rotation());
                 const bool moving = rb.targetPosition_ || rb.targetRotation_;
+                Vec3 p;
+                Quat q;
+                if (moving) {
+                    p = rb.targetPosition_ ? *rb.targetPosition_ : rb.transform().position();
+                    q = rb.targetRotation_ ? *rb.targetRotation_ : rb.transform().rotation();
+                }
                 if (rb.kinematic_) {
                     // Only the destination: Bullet makes the velocity that carries the body there.
                     if (moving) {
@@ -1267,6 +1430,24 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
 
 void PhysicsWorld::bodyChanged(Rigidbody& rb) {
     if (Impl::BodySlot* b = impl_->slotOf(&rb)) impl_->markBody(*b);
+}
+
+void PhysicsWorld::addJoint(Joint& j) {
+    if (j.world_) return;
+    auto slot = std::make_unique<Impl::JointSlot>();
+    slot->joint = &j;
+    impl_->joints.push_back(std::move(slot));
+    impl_->structureDirty = true;
+    j.world_ = this;
+}
+
+void PhysicsWorld::removeJoint(Joint& j) {
+    Impl& im = *impl_;
+    auto it = std::find_if(im.joints.begin(), im.joints.end(), [&](const auto& s) { return s->joint == &j; });
+    if (it == im.joints.end()) return;
+    im.releaseJoint(**it);
+    im.joints.erase(it);
+    j.world_ = nullptr;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask,

@@ -15,6 +15,7 @@ namespace bl {
 class CharacterController;
 class Collider;
 class GameObject;
+class Joint;
 class Rigidbody;
 class Scene;
 
@@ -34,6 +35,9 @@ class Scene;
 // game code may move static colliders and kinematic bodies at any time. Casts and overlaps test
 // the colliders on layers in `mask`; triggers only when asked. A cast does not hit a collider that
 // it starts inside. Casts longer than 10 000 units are cut to that length.
+//
+// Joints (HingeJoint, ConeTwistJoint) tie bodies together as Bullet constraints; they are built
+// after the bodies and rebuilt whenever one of their bodies is (a body turned dynamic, say).
 class PhysicsWorld : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -69,6 +73,7 @@ private:
     friend class Collider;
     friend class Rigidbody;
     friend class CharacterController;
+    friend class Joint;
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
@@ -76,6 +81,8 @@ private:
     void addBody(Rigidbody& rb);
     void removeBody(Rigidbody& rb);
     void bodyChanged(Rigidbody& rb);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
 
     // For the character controller: queries that pass through everything on `ignore` and below it.
     // The sweep also reports what the capsule already touches at its start, so that it never

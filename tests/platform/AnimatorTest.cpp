@@ -416,5 +416,182 @@ TEST(AnimatorFormTest, MistakesInSceneFileMapsAreNamed) {
     }
 }
 
+// A figure with an arm below a shoulder, driven by tracks: swing (a loop) and reach (held).
+class AnimatorTrackTest : public AnimatorTest {
+protected:
+    AnimatorTrackTest() {
+        shoulder = &scene.createObject("Shoulder");
+        shoulder->transform().setParent(&object->transform(), false);
+        arm = &scene.createObject("Arm");
+        arm->transform().setParent(&shoulder->transform(), false);
+        arm->transform().setLocalPosition({0, -0.3f, 0});
+        AnimatorState swing{"swing", 1.0, true, {}, {}};
+        swing.tracks.push_back({"Shoulder/Arm",
+                                {{0.0, Vec3{0, -0.3f, 0}, Vec3{40, 0, 0}}, {0.5, Vec3{0, -0.1f, 0}, Vec3{-40, 0, 0}}}});
+        AnimatorState reach{"reach", 0.5, false, {}, {}};
+        reach.tracks.push_back({"Shoulder/Arm", {{0.5, std::nullopt, Vec3{0, 0, 90}}}});
+        animator->states = {swing, reach};
+        animator->transitions = {{"any", "reach", {cond("reach", AnimatorConditionKind::Trigger)}},
+                                 {"any", "swing", {cond("back", AnimatorConditionKind::Trigger)}}};
+    }
+
+    Vec3 armPosition() const { return arm->transform().localPosition(); }
+    float armAngleTo(Vec3 euler) const { return Quat::angle(arm->transform().localRotation(), Quat::euler(euler)); }
+
+    GameObject* shoulder;
+    GameObject* arm;
+};
+
+TEST_F(AnimatorTrackTest, TrackReachesEachKeyAtItsTimeAndLoopsBackToTheFirst) {
+    animator->blendTime = 0;
+    go();
+    struct Case {
+        int frames; // of 0.125 s since the last row
+        Vec3 euler;
+        float y;
+    };
+    // 0.5: the second key; 0.75: halfway back to the first (the loop closes at 1.0); 1.0 and 1.5:
+    // the next round, as the first round.
+    const Case cases[] = {{0, {40, 0, 0}, -0.3f}, {2, {0, 0, 0}, -0.2f}, {2, {-40, 0, 0}, -0.1f},
+                          {2, {0, 0, 0}, -0.2f},  {2, {40, 0, 0}, -0.3f}, {4, {-40, 0, 0}, -0.1f}};
+    for (const auto& c : cases) {
+        frames(c.frames);
+        EXPECT_LT(armAngleTo(c.euler), 0.05f) << "at state time " << animator->stateTime();
+        EXPECT_NEAR(armPosition().y, c.y, 1e-4f) << "at state time " << animator->stateTime();
+    }
+}
+
+TEST_F(AnimatorTrackTest, TriggerBlendsFromTheCurrentPoseAndAStateWithoutAChannelLeavesItAtRest) {
+    animator->blendTime = 0.5f;
+    go();
+    frames(4); // at the second key of the swing
+    ASSERT_LT(armAngleTo({-40, 0, 0}), 0.05f);
+    animator->setTrigger("reach");
+    frames(1);
+    ASSERT_EQ(animator->currentState(), "reach");
+    // A quarter into the blend: a quarter of the way from the swing's pose to the reach.
+    const float whole = Quat::angle(Quat::euler({-40, 0, 0}), Quat::euler({0, 0, 90}));
+    EXPECT_NEAR(armAngleTo({-40, 0, 0}), 0.25f * whole, 0.5f);
+    EXPECT_NEAR(armAngleTo({0, 0, 90}), 0.75f * whole, 0.5f);
+    frames(4); // past the blend and the key
+    EXPECT_LT(armAngleTo({0, 0, 90}), 0.05f);
+    // The reach does not key a position: the arm's is blended back to its rest pose.
+    EXPECT_NEAR(armPosition().y, -0.3f, 1e-4f);
+    frames(20); // not a loop: it holds the last key
+    EXPECT_LT(armAngleTo({0, 0, 90}), 0.05f);
+}
+
+TEST_F(AnimatorTrackTest, PlayBlendsToo) {
+    animator->blendTime = 0.25f;
+    go();
+    animator->play("reach");
+    frames(1); // halfway through the blend, 0.125 s into reach whose only key is at 0.5
+    const float whole = Quat::angle(Quat::euler({40, 0, 0}), Quat::euler({0, 0, 90}));
+    EXPECT_NEAR(armAngleTo({0, 0, 90}), 0.5f * whole, 0.5f);
+    EXPECT_NEAR(armAngleTo({40, 0, 0}), 0.5f * whole, 0.5f);
+    frames(4);
+    EXPECT_LT(armAngleTo({0, 0, 90}), 0.05f);
+}
+
+TEST_F(AnimatorTrackTest, PausedOrDisabledAnimatorLeavesThePose) {
+    animator->blendTime = 0;
+    go();
+    frames(2);
+    Quat held = arm->transform().localRotation();
+    animator->setEnabled(false);
+    frames(2);
+    EXPECT_EQ(arm->transform().localRotation(), held);
+}
+
+TEST_F(AnimatorTrackTest, SwitchedBackOnItBlendsFromWhereThePartsWereLeft) {
+    animator->blendTime = 0.5f;
+    go();
+    frames(4);
+    animator->setEnabled(false);
+    // Thrown about by something else while the animator was off.
+    arm->transform().setLocalRotation(Quat::euler({0, 0, -80}));
+    arm->transform().setLocalPosition({0, -0.6f, 0});
+    frames(4); // the swing holds at time 0.5, its second key
+    animator->setEnabled(true);
+    frames(1); // 0.125 s into the blend: a quarter of the way back
+    const Quat target = Quat::euler({-20, 0, 0}); // the swing at 0.625 s, on its way back to the first key
+    const float whole = Quat::angle(Quat::euler({0, 0, -80}), target);
+    EXPECT_NEAR(Quat::angle(arm->transform().localRotation(), Quat::euler({0, 0, -80})), 0.25f * whole, 1.0f);
+    EXPECT_NEAR(armPosition().y, -0.6f + 0.25f * (-0.15f + 0.6f), 1e-3f) << "still near where it was left";
+    frames(4); // the blend is over: the swing's own pose at 0.125 s into its next round
+    EXPECT_LT(armAngleTo({20, 0, 0}), 0.05f);
+    EXPECT_NEAR(armPosition().y, -0.25f, 1e-4f);
+}
+
+TEST_F(AnimatorTrackTest, TracksAreReadFromSceneFileMapsAndRoundTrip) {
+    Value state = ValueMap{
+        {"name", "wave"},
+        {"length", 1.0},
+        {"loop", true},
+        {"tracks", ValueList{ValueMap{{"path", "Shoulder/Arm"},
+                                      {"keys", ValueList{ValueMap{{"time", 0}, {"rotation", ValueList{0, 0, 10}}},
+                                                         ValueMap{{"time", 0.5}, {"rotation", ValueList{0, 0, 70}}}}}}}}};
+    AnimatorState s;
+    ASSERT_EQ(ValueTraits<AnimatorState>::from(state, s), "");
+    ASSERT_EQ(s.tracks.size(), 1u);
+    ASSERT_EQ(s.tracks[0].keys.size(), 2u);
+    EXPECT_FALSE(s.tracks[0].keys[1].position.has_value());
+    ASSERT_TRUE(s.tracks[0].keys[1].rotation.has_value());
+    EXPECT_EQ(*s.tracks[0].keys[1].rotation, (Vec3{0, 0, 70}));
+    AnimatorState again;
+    ASSERT_EQ(ValueTraits<AnimatorState>::from(ValueTraits<AnimatorState>::to(s), again), "");
+    EXPECT_EQ(*again.tracks[0].keys[0].rotation, (Vec3{0, 0, 10}));
+
+    animator->states = {s};
+    animator->blendTime = 0;
+    go();
+    frames(2);
+    EXPECT_LT(armAngleTo({0, 0, 40}), 0.05f);
+}
+
+TEST(AnimatorFormTest, MistakesInTracksAreNamed) {
+    auto key = [](double t, const char* channel) {
+        return ValueMap{{"time", t}, {channel, ValueList{0, 0, 0}}};
+    };
+    auto state = [](Value tracks, double length = 1) {
+        return ValueMap{{"name", "A"}, {"length", length}, {"tracks", std::move(tracks)}};
+    };
+    struct Case {
+        Value value;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{key(0, "rotation")}}, {"speed", 2}}}),
+         "unknown key 'speed'"},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{key(0, "rotaton")}}}}), "unknown key 'rotaton'"},
+        {state(ValueList{ValueMap{{"keys", ValueList{key(0, "rotation")}}}}), "missing key 'path'"},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{}}}}), "has no keys"},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{ValueMap{{"time", 0}}}}}}), "needs \"position\""},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{key(0, "rotation"), key(0.5, "position")}}}}),
+         "other channels"},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{key(0.5, "rotation"), key(0.2, "rotation")}}}}),
+         "comes before"},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{key(2, "rotation")}}}}), "past the state's length"},
+        {state(ValueList{ValueMap{{"path", "X"}, {"keys", ValueList{ValueMap{{"time", 0}, {"position", "up"}}}}}}),
+         "key 'position'"},
+    };
+    for (const auto& c : cases) {
+        AnimatorState s;
+        std::string err = ValueTraits<AnimatorState>::from(c.value, s);
+        EXPECT_NE(err.find(c.fault), std::string::npos) << "got: " << err;
+    }
+}
+
+TEST_F(AnimatorTrackTest, TrackPathThatNamesNothingIsWarnedAndTheRestStillMoves) {
+    animator->states[0].tracks.push_back({"Shoulder/Hand", {{0.0, std::nullopt, Vec3{0, 10, 0}}}});
+    animator->blendTime = 0;
+    go();
+    frames(4);
+    EXPECT_LT(armAngleTo({-40, 0, 0}), 0.05f);
+    bool warned = false;
+    for (const auto& line : engine.log().lines()) warned |= line.text.find("Shoulder/Hand") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
 } // namespace
 } // namespace bl

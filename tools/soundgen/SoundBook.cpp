@@ -47,6 +47,23 @@ void step(Synth& s, double pitch, double grit) {
     s.noise(0.045, 0.05, 0.25, grit * 1.3, 3500, E{0.001, 0.012, 0.01});
 }
 
+// Babble: a run of syllables, each a voiced buzz gliding in pitch around `pitch`, with a breath of
+// noise at its start standing in for a consonant; the pitch drifts as a phrase does.
+void babble(Synth& s, double pitch, int syllables, double brightness) {
+    double at = 0.04;
+    const double span = (s.seconds() - 0.12) / syllables;
+    for (int i = 0; i < syllables; ++i) {
+        const double dur = span * s.random(0.55, 0.85);
+        const double f0 = pitch * s.random(0.9, 1.2) * (1.0 - 0.12 * i / syllables);
+        const double f1 = f0 * s.random(0.85, 1.1);
+        s.noise(at, 0.03, 0.25, brightness, brightness * 3, E{0.002, 0.01, 0.01});
+        s.tone(at + 0.015, dur, f0, f1, 0.7, W::Saw, E{0.02, 0.02, 0.05}, 0.01, 5);
+        s.tone(at + 0.015, dur, f0 * 2, f1 * 2, 0.25, W::Sine, E{0.02, 0.02, 0.05});
+        at += span;
+    }
+    s.lowpass(brightness * 1.6);
+}
+
 } // namespace
 
 std::vector<SoundBook::Recipe> SoundBook::recipes() {
@@ -306,6 +323,13 @@ std::vector<SoundBook::Recipe> SoundBook::recipes() {
         s.lowpass(5000);
     });
 
+    // Customers' voices: short babbled phrases, lower for men, higher for women.
+    add("voiceMan1", 0.9, [](Synth& s) { babble(s, 115, 4, 900); });
+    add("voiceMan2", 1.1, [](Synth& s) { babble(s, 100, 5, 800); });
+    add("voiceMan3", 0.7, [](Synth& s) { babble(s, 130, 3, 1000); });
+    add("voiceWoman1", 0.9, [](Synth& s) { babble(s, 215, 4, 1400); });
+    add("voiceWoman2", 1.1, [](Synth& s) { babble(s, 240, 5, 1500); });
+    add("voiceWoman3", 0.7, [](Synth& s) { babble(s, 195, 3, 1300); });
     // Footsteps.
     add("step1", 0.2, [](Synth& s) { step(s, 100, 300); });
     add("step2", 0.2, [](Synth& s) { step(s, 108, 400); });
