@@ -8,6 +8,7 @@
 #include "customers/CommentManager.h"
 #include "customers/CustomerEmoji.h"
 #include "customers/CustomerManager.h"
+#include "customers/ManWomanSFX.h"
 #include "customers/CustomerTexts.h"
 #include "customers/MoneyTaker.h"
 #include "customers/BillGenerator.h"
@@ -240,7 +241,13 @@ void Civil::awake() {
         _hipRot = myHips->transform().localRotation();
     }
     ownCollider = getComponent<Collider>();
-    if (ownCollider) ownCollider->setEnabled(true);
+    // The walking mesh does not know the furniture, so a solid figure would shove tables and chairs
+    // out of their sets on its way. As a trigger it still meets the bat, the pay volume and the
+    // door volumes, and pushes nothing.
+    if (ownCollider) {
+        ownCollider->setEnabled(true);
+        ownCollider->setTrigger(true);
+    }
     // The agent drives the figure, so its own body follows it kinematically: a dynamic body under a
     // transform the agent moves would fall and be pushed against the agent's placement each step.
     ownBody = getComponent<Rigidbody>();
@@ -495,7 +502,7 @@ void Civil::consoleStep() {
 
 void Civil::talk() {
     if (!_talk) return;
-    if (mySource) engine().service<VisitorHooks>().voice.call("voice", *mySource, isFemale ? "woman" : "man");
+    if (mySource && ManWomanSFX::Instance) ManWomanSFX::Instance->CivilSfxTime(*mySource, isFemale ? "woman" : "man");
     _talk = false;
     // Voices are cosmetic: their timing draws from the cosmetic stream, so no rule's numbers move.
     invoke("TalkSetTrue", engine().cosmeticRandom().range(7.0f, 13.0f));

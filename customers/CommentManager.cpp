@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "customers/Comment.h"
+#include "customers/CustomerManager.h"
 #include "customers/StoreStars.h"
 #include "desktop/NotificationBadge.h"
 #include "frontend/AudioManager.h"
@@ -95,7 +96,10 @@ void CommentManager::followUpOnGames() {
     if (ownedGamesCounter <= 5 && engine().random().chance(0.4f)) PcGameComment();
 }
 
-int CommentManager::customerCount() const { return customersInCafe ? customersInCafe() : 0; }
+int CommentManager::customerCount() const {
+    if (customersInCafe) return customersInCafe();
+    return CustomerManager::Instance ? CustomerManager::Instance->customerCount : 0;
+}
 
 void CommentManager::HighHappiniesComment() {
     post(ReviewFamily::highHappiness);

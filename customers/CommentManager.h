@@ -35,8 +35,8 @@ public:
     // up to date once it exists. With more than five, no customer complains about the games.
     int ownedGamesCounter = 0;
 
-    // How many customers are in the cafe (the customer manager's count). The beggar review is written
-    // only while it is above 0; unset, it reads as none.
+    // How many customers are in the cafe; unset, the customer manager's count. The beggar review is
+    // written only while it is above 0.
     std::function<int()> customersInCafe;
 
     // Posts one review with this text and score, newest first.

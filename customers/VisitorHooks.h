@@ -29,10 +29,6 @@ public:
     NamedSlots<Vec3&> recovery{
         "recovery point", // incidents: the recovery points
     };
-    // A seated customer speaks: its sound source and "man" or "woman".
-    NamedSlots<AudioSource&, const std::string&> voice{
-        "voice", // the characters' voices
-    };
 };
 
 } // namespace bl

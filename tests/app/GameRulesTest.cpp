@@ -58,7 +58,6 @@ TEST(GameRules, EachFolderFillsItsSlotsAndOnlyTheUnbuiltOnesStayEmpty) {
     EXPECT_EQ(filled(visitors.visits), Names{});
     EXPECT_EQ(filled(visitors.out), Names{});
     EXPECT_EQ(filled(visitors.recovery), Names{"recovery point"}) << "incidents gives the recovery points";
-    EXPECT_EQ(filled(visitors.voice), Names{});
 }
 
 } // namespace

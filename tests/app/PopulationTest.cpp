@@ -58,7 +58,7 @@ void bodyParts(GameObject& o, const std::string& path, std::vector<std::pair<std
     for (Transform* c : o.transform().children()) bodyParts(c->gameObject(), path + "/" + c->gameObject().name(), out);
 }
 
-TEST(Population, FortyFourDifferentPeopleStandApartAtTheStreetsWanderPoints) {
+TEST(Population, FortyFourDifferentPeopleStartAtTheStreetsWanderPoints) {
     Population p;
     ASSERT_EQ(p.people.size(), 44u);
     std::set<std::tuple<float, float, float, float, std::string>> looks;
@@ -87,15 +87,11 @@ TEST(Population, FortyFourDifferentPeopleStandApartAtTheStreetsWanderPoints) {
         EXPECT_NEAR(civil->hipsVector.y, Population::part(f, "Hips").transform().localPosition().y, 0.05f);
         women += civil->isFemale;
 
-        // Standing near one of its wander points, and not on top of anyone else.
+        // A customer starts at one of its wander points (several may share one; the crowd parts them).
         const Vec3 at = f.transform().position();
         float nearest = 1e9f;
         for (Vec3 w : civil->civilPos) nearest = std::min(nearest, std::hypot(at.x - w.x, at.z - w.z));
         EXPECT_LT(nearest, 2.5f);
-        for (std::size_t j = 0; j < i; ++j) {
-            const Vec3 other = p.people[j]->transform().position();
-            EXPECT_GT(std::hypot(at.x - other.x, at.z - other.z), 0.5f) << "too close to " << p.people[j]->name();
-        }
 
         const float height = Population::part(f, "Emoji").transform().localPosition().y;
         shortest = std::min(shortest, height);
@@ -144,6 +140,11 @@ TEST(Population, TheCivilsParametersPoseTheFigure) {
     auto& anim = *f.getComponent<Animator>();
     auto euler = [&](const char* path) { return Population::part(f, path).transform().localRotation(); };
     auto angleTo = [&](const char* path, Vec3 e) { return Quat::angle(euler(path), Quat::euler(e)); };
+    // The figure alone: its customer's own steps would set "walk" every frame.
+    f.getComponent<Civil>()->setEnabled(false);
+    f.getComponent<NavMeshAgent>()->setEnabled(false);
+    anim.setBool("walk", false);
+    p.frames(30);
     const float standingHips = Population::part(f, "Hips").transform().localPosition().y;
     EXPECT_EQ(anim.currentState(), "idle");
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "customers/VisitorHooks.h"
+#include "customers/ManWomanSFX.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "tests/customers/CustomerWorld.h"
 
 namespace bl::test {
@@ -394,12 +396,11 @@ TEST(CivilWander, AnIdleCustomerWalksBetweenWanderPointsPausingAtEach) {
 // A seated customer speaks every 7 to 13 seconds, with its own voice.
 TEST(CivilWander, ASeatedCustomerSpeaksEverySevenToThirteenSeconds) {
     CustomerWorld w;
-    std::vector<double> times;
-    std::vector<std::string> voices;
-    ASSERT_TRUE(w.engine().service<VisitorHooks>().voice.fill("voice", [&](AudioSource&, const std::string& who) {
-        times.push_back(w.engine().time().time);
-        voices.push_back(who);
-    }));
+    auto& voicesObject = w.scene().createObject("Voices");
+    auto& sfx = voicesObject.addComponent<ManWomanSFX>();
+    sfx.maleSfx = {AudioClip{"man", 0}};
+    sfx.femaleSfx = {AudioClip{"woman", 0}};
+    w.scene().activate(voicesObject);
     w.table({0, 0, 0});
     Figure f = w.customer({3, 0, -3});
     f.civil->isFemale = true;
@@ -407,13 +408,19 @@ TEST(CivilWander, ASeatedCustomerSpeaksEverySevenToThirteenSeconds) {
     f.civil->SetNewCustomer();
     ASSERT_TRUE(w.until([&] { return !f.agent->enabled(); }, 20));
     f.civil->sitTimer = 1000;
+    w.engine().audio().recorder()->clear();
     w.seconds(60);
+    std::vector<double> times;
+    for (const auto& e : w.engine().audio().recorder()->events()) {
+        if (e.clip != "man" && e.clip != "woman") continue;
+        EXPECT_EQ(e.clip, "woman");
+        times.push_back(e.time);
+    }
     ASSERT_GE(times.size(), 5u);
     for (std::size_t i = 1; i < times.size(); ++i) {
         EXPECT_GE(times[i] - times[i - 1], 7 - 0.05);
         EXPECT_LE(times[i] - times[i - 1], 13 + 0.05);
     }
-    for (const std::string& v : voices) EXPECT_EQ(v, "woman");
 }
 
 } // namespace
