@@ -36,12 +36,12 @@ template <class Between> std::string runWith(std::uint32_t seed, const char* fil
 
 TEST(StateDigestTest, ARealScenarioTwiceWithOneSeedGivesOneDigest) {
     const auto nothing = [](Engine&) {};
-    const std::string first = runWith(1, "cafe_first_table.scn", nothing);
+    const std::string first = runWith(1, "customers_four_tables.scn", nothing);
     EXPECT_EQ(first.size(), 16u);
-    EXPECT_EQ(first, runWith(1, "cafe_first_table.scn", nothing));
+    EXPECT_EQ(first, runWith(1, "customers_four_tables.scn", nothing));
     // The controls: another seed, or one more draw from the game's stream, shows in the digest.
-    EXPECT_NE(first, runWith(2, "cafe_first_table.scn", nothing));
-    EXPECT_NE(first, runWith(1, "cafe_first_table.scn", [](Engine& e) { e.random().next(); }));
+    EXPECT_NE(first, runWith(2, "customers_four_tables.scn", nothing));
+    EXPECT_NE(first, runWith(1, "customers_four_tables.scn", [](Engine& e) { e.random().next(); }));
 }
 
 // Walking plays footsteps, whose clips come from the cosmetic stream: extra cosmetic draws change
