@@ -400,16 +400,31 @@ void Civil::SetNewCustomer() {
     if (CustomerManager::Instance) CustomerManager::Instance->CheckCustomers();
 }
 
+namespace {
+
+// A random seat of a ready list, as a table or a console corner is drawn; null for an empty list or a
+// seat destroyed since.
+template <class Seat> Seat* drawSeat(Engine& engine, std::vector<Ref<Seat>>& ready, int& index) {
+    if (ready.empty()) return nullptr;
+    index = engine.random().range(0, static_cast<int>(ready.size()));
+    return ready[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+// The chair of the seat just drawn, and where on it the body goes.
+void Civil::takeChairOf(ItemName* chair) {
+    chairTransform = chair ? &chair->gameObject() : nullptr;
+    Chair* c = chairTransform ? chairTransform->getComponent<Chair>() : nullptr;
+    sitTransform = c ? c->sitTransform.get() : nullptr;
+}
+
 bool Civil::tryTable() {
-    if (!tableNameSetter || tableNameSetter->readyTables.empty() || !cafeOpen() || dead) return false;
-    auto& ready = tableNameSetter->readyTables;
-    tableCount = engine().random().range(0, static_cast<int>(ready.size()));
-    TableController* table = ready[static_cast<std::size_t>(tableCount)];
+    if (!tableNameSetter || !cafeOpen() || dead) return false;
+    TableController* table = drawSeat(engine(), tableNameSetter->readyTables, tableCount);
     if (!table) return false;
     myTable = table;
-    chairTransform = table->chair ? &table->chair->gameObject() : nullptr;
-    Chair* chair = chairTransform ? chairTransform->getComponent<Chair>() : nullptr;
-    sitTransform = chair ? chair->sitTransform.get() : nullptr;
+    takeChairOf(table->chair);
     if (table->reserved) return false;
     bringCloser();
     civilEnum = CivilEnum::Customer;
@@ -418,15 +433,11 @@ bool Civil::tryTable() {
 }
 
 bool Civil::tryConsole() {
-    if (!gameConsoleNameSetter || gameConsoleNameSetter->readyTables.empty() || !cafeOpen() || dead) return false;
-    auto& ready = gameConsoleNameSetter->readyTables;
-    consoleCount = engine().random().range(0, static_cast<int>(ready.size()));
-    ConsoleController* console = ready[static_cast<std::size_t>(consoleCount)];
+    if (!gameConsoleNameSetter || !cafeOpen() || dead) return false;
+    ConsoleController* console = drawSeat(engine(), gameConsoleNameSetter->readyTables, consoleCount);
     if (!console) return false;
     myConsole = console;
-    chairTransform = console->chair ? &console->chair->gameObject() : nullptr;
-    Chair* chair = chairTransform ? chairTransform->getComponent<Chair>() : nullptr;
-    sitTransform = chair ? chair->sitTransform.get() : nullptr;
+    takeChairOf(console->chair);
     if (console->reserved) return false;
     bringCloser();
     civilEnum = CivilEnum::CustomerConsole;

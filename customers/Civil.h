@@ -23,6 +23,7 @@ class CustomerEmoji;
 class DoorSign;
 class GameConsoleNameSetter;
 class GameObject;
+class ItemName;
 class Message;
 class NavMeshAgent;
 class Rigidbody;
@@ -121,6 +122,7 @@ private:
     void tableStep();
     void consoleStep();
     void arcadeStep();
+    void takeChairOf(ItemName* chair);
     bool tryTable();
     bool tryConsole();
     bool tryArcade();
