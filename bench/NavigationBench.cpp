@@ -76,7 +76,7 @@ void BM_CrowdFrame(benchmark::State& state) {
             if (a->arrived()) a->setDestination(randomSpot(random));
     }
 }
-BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // Half the crowd is sent once and stands where it arrived; the other half keeps walking among them.
 void BM_CrowdFrameHalfStanding(benchmark::State& state) {
@@ -105,9 +105,13 @@ void BM_CrowdFrameHalfStanding(benchmark::State& state) {
         for (auto* a : walkers)
             if (a->arrived()) a->setDestination(randomSpot(random));
     }
-    int standing = 0;
-    for (auto* a : standers) standing += a->arrived();
+    int standing = 0, resting = 0;
+    for (auto* a : standers) {
+        standing += a->arrived();
+        resting += a->resting();
+    }
     state.counters["standing"] = standing;
+    state.counters["resting"] = resting;
 }
 BENCHMARK(BM_CrowdFrameHalfStanding)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
