@@ -19,6 +19,8 @@ void grow(Vec3& min, Vec3& max, Vec3 lo, Vec3 hi) {
 } // namespace
 
 bool ItemMerger::samePart(const Item& a, const Item& b) {
+    // Gathered items carry a version that changes with anything drawn of them.
+    if (a.version != 0 && b.version != 0) return a.source == b.source && a.version == b.version;
     return a.source == b.source && a.shape == b.shape && a.capsuleRadius == b.capsuleRadius && a.segments == b.segments && a.model.m == b.model.m &&
            a.color == b.color && a.emission == b.emission && a.tiling == b.tiling && a.unlit == b.unlit &&
            a.texture == b.texture;
