@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -88,9 +89,20 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
     MaterialLibrary library;
     bool libraryBuilt = false;
     int order = 0;
-    ++frame_;
-    std::size_t seen = 0;
-    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+    const std::vector<MeshRenderer*> renderers = scene.findComponents<MeshRenderer>();
+    if (renderers != renderers_) {
+        // Renderers came or went: keep what the ones still here gave, in the new order.
+        std::unordered_map<const MeshRenderer*, std::size_t> was;
+        was.reserve(renderers_.size());
+        for (std::size_t i = 0; i < renderers_.size(); ++i) was.emplace(renderers_[i], i);
+        std::vector<Placed> kept(renderers.size());
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+            if (auto it = was.find(renderers[i]); it != was.end()) kept[i] = std::move(placed_[it->second]);
+        placed_ = std::move(kept);
+        renderers_ = renderers;
+    }
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        MeshRenderer* r = renderers[index];
         if (!r->sharedMaterial.empty() && !libraryBuilt) {
             library = MaterialLibrary(scene);
             libraryBuilt = true;
@@ -98,14 +110,13 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
         const Material& m = library.resolve(r->sharedMaterial, r->material);
         const std::uint64_t moved = r->transform().worldChangedAt();
         const Transform* root = rootOf(r->transform());
-        Placed& placed = placed_[r];
-        if (placed.frame != frame_) ++seen;
-        placed.frame = frame_;
+        Placed& placed = placed_[index];
         // Named meshes are placed every time: their collider's triangles may change under them.
-        const bool same = placed.primitive && placed.root == root && placed.moved == moved && placed.mesh == r->mesh &&
+        const bool same = placed.primitive && placed.renderer == r && placed.root == root && placed.moved == moved && placed.mesh == r->mesh &&
                           placed.size == r->size && placed.offset == r->offset && placed.material == m;
         if (!same) {
             placed.moved = moved;
+            placed.renderer = r;
             placed.root = root;
             placed.mesh = r->mesh;
             placed.size = r->size;
@@ -140,8 +151,6 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
             opaque.push_back(std::move(item));
         }
     }
-    // Renderers not drawn this frame may be gone: forget them.
-    if (seen != placed_.size()) std::erase_if(placed_, [&](const auto& entry) { return entry.second.frame != frame_; });
     sortBackToFront(transparent);
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -108,10 +107,10 @@ private:
         Vec3 size, offset;
         Material material;
         Item item;
-        std::uint64_t frame = 0; // the last frame that drew it
+        const MeshRenderer* renderer = nullptr;
     };
-    std::unordered_map<const MeshRenderer*, Placed> placed_;
-    std::uint64_t frame_ = 0;
+    std::vector<MeshRenderer*> renderers_; // the scene's renderers last time, in scene order
+    std::vector<Placed> placed_;           // what each of them gave
     std::uint64_t versions_ = 0;
 };
 
