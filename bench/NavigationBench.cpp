@@ -1,5 +1,6 @@
 // The navigation mesh of a cafe-sized room (a 30 x 20 floor with 60 pieces of furniture) and a
-// crowd of 50 agents walking across it.
+// crowd of 50 or 200 agents walking across it, every one of them or half (the other half standing
+// where it was sent, as customers wait at the street's wander points).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -75,7 +76,44 @@ void BM_CrowdFrame(benchmark::State& state) {
             if (a->arrived()) a->setDestination(randomSpot(random));
     }
 }
-BENCHMARK(BM_CrowdFrame)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Half the crowd is sent once and stands where it arrived; the other half keeps walking among them.
+void BM_CrowdFrameHalfStanding(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Engine engine{EngineConfig{}};
+    Scene& scene = engine.emptyScene();
+    buildCafe(scene);
+    Random& random = engine.random();
+    std::vector<NavMeshAgent*> walkers, standers;
+    for (int i = 0; i < count; ++i) {
+        auto& o = scene.createObject("Agent");
+        o.transform().setPosition(randomSpot(random));
+        (i % 2 == 0 ? walkers : standers).push_back(&o.addComponent<NavMeshAgent>());
+        scene.activate(o);
+    }
+    for (auto* a : standers) a->setDestination(randomSpot(random));
+    for (auto* a : walkers) a->setDestination(randomSpot(random));
+    // Long enough for the standing half to reach their spots.
+    for (int i = 0; i < 20 * 60; ++i) {
+        engine.step(1.0 / 60);
+        for (auto* a : walkers)
+            if (a->arrived()) a->setDestination(randomSpot(random));
+    }
+    for (auto _ : state) {
+        engine.step(1.0 / 60);
+        for (auto* a : walkers)
+            if (a->arrived()) a->setDestination(randomSpot(random));
+    }
+    int standing = 0, resting = 0;
+    for (auto* a : standers) {
+        standing += a->arrived();
+        resting += a->resting();
+    }
+    state.counters["standing"] = standing;
+    state.counters["resting"] = resting;
+}
+BENCHMARK(BM_CrowdFrameHalfStanding)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace bl

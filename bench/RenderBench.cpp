@@ -115,7 +115,7 @@ void BM_GatherGameScene(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(list.collect(*cafe.engine->scene(), 1280, 720));
     state.counters["drawn"] = static_cast<double>(list.opaque.size() + list.transparent.size());
 }
-BENCHMARK(BM_GatherGameScene)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GatherGameScene)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Writes the pictures asked for by BL_RENDER_SHOTS before the benchmarks run.
 void writeShots() {

@@ -53,6 +53,9 @@ public:
     Vec3 velocity() const { return velocity_; }
     // The agent stands on the mesh as a member of the crowd.
     bool onMesh() const { return crowdIndex_ >= 0; }
+    // Standing at rest, it is left out of the crowd's update until something near moves (see
+    // NavigationWorld); it still counts as on the mesh.
+    bool resting() const { return asleep_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -76,6 +79,12 @@ private:
     Vec3 written_{};     // where the world last put the transform; anything else is a warp
     // The movement figures the crowd was last given (the speed limit includes braking).
     float sentLimit_ = 0, sentAcceleration_ = 0, sentRadius_ = 0, sentHeight_ = 0;
+    bool sentStanding_ = false;
+    float sentRange_ = 0;
+    // Left out of the crowd's update while it stands at rest with no one moving near.
+    bool asleep_ = false;
+    int stillUpdates_ = 0; // crowd updates in a row it stood at rest through
+    Vec3 before_{};        // its place in the crowd before the last update
 };
 
 } // namespace bl

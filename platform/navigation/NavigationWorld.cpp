@@ -38,6 +38,15 @@ constexpr float kTurnSpeed = 0.1f;
 constexpr float kCreepSpeed = 0.2f;
 // A holding agent pushed this far has its remaining distance measured again.
 constexpr float kRemeasureDistance = 0.01f;
+// How far past the radii of two agents a standing one looks for others that may walk into it within
+// one sub-step: twice the way the fastest agent goes in one, and at least this.
+constexpr float kStandingReach = 0.25f;
+// A standing agent at rest through this many crowd updates in a row may be left out of the next ones.
+constexpr int kRestUpdates = 2;
+// Moving less than this in an update counts as standing still.
+constexpr float kStillSq = 1e-5f * 1e-5f;
+// Buckets of the grid the sleep pass files moving agents in (a power of two).
+constexpr int kSleepBuckets = 256;
 
 using HeightfieldPtr = std::unique_ptr<rcHeightfield, decltype(&rcFreeHeightField)>;
 using CompactPtr = std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)>;
@@ -378,6 +387,8 @@ bool NavigationWorld::join(NavMeshAgent& a) {
     a.pathFailed_ = false;
     a.reachedGoal_ = false;
     a.drive_ = NavMeshAgent::Drive::Idle;
+    a.asleep_ = false;
+    a.stillUpdates_ = 0;
     if (!detour_ || !detour_->crowd || a.destroyed()) return false;
     dtPolyRef ref = 0;
     Vec3 at;
@@ -409,6 +420,8 @@ void NavigationWorld::leave(NavMeshAgent& a) {
     a.drive_ = NavMeshAgent::Drive::Idle;
     a.pathKnown_ = false;
     a.reachedGoal_ = false;
+    a.asleep_ = false;
+    a.stillUpdates_ = 0;
 }
 
 // How fast the agent may go now: its speed, less near the goal so that it can brake to a stop at
@@ -433,14 +446,33 @@ void NavigationWorld::sendParameters(NavMeshAgent& a, float limit) {
     // step still keeps any two agents from overlapping.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
                     DT_CROWD_OPTIMIZE_TOPO;
+    const bool standing = a.drive_ != NavMeshAgent::Drive::Seek;
+    if (standing) {
+        // A standing agent does not steer out of the way: walkers steer round it, and one that walks
+        // into it pushes it aside. It needs to know only of those close enough to touch it.
+        p.updateFlags = 0;
+        p.collisionQueryRange = standingRange(a);
+    }
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = &a;
+    wake(a);
     detour_->crowd->updateAgentParameters(a.crowdIndex_, &p);
     a.sentLimit_ = limit;
     a.sentAcceleration_ = a.acceleration;
     a.sentRadius_ = a.radius;
     a.sentHeight_ = a.height;
+    a.sentStanding_ = standing;
+    a.sentRange_ = p.collisionQueryRange;
+}
+
+// A standing agent's neighbour range: as far as the widest agent's centre may be when it could touch
+// it after one sub-step.
+float NavigationWorld::standingRange(const NavMeshAgent& a) const {
+    const float widest = std::max(widest_, a.radius);
+    const float fastest = std::max(fastest_, a.speed);
+    return std::max(a.radius, 0.01f) + widest +
+           std::max(kStandingReach, 2 * fastest * static_cast<float>(kMaxSubstep));
 }
 
 // Gives the crowd the move that the agent's state asks for; `replan` plans the way again even when
@@ -451,6 +483,7 @@ void NavigationWorld::steer(NavMeshAgent& a, bool replan) {
     using Drive = NavMeshAgent::Drive;
     if (a.hasDestination_ && !a.isStopped && !a.reachedGoal_) {
         if (a.drive_ == Drive::Seek && !replan) return;
+        wake(a);
         dtPolyRef ref = 0;
         Vec3 at;
         const Vec3 tight{0.1f, 0.5f, 0.1f};
@@ -464,6 +497,7 @@ void NavigationWorld::steer(NavMeshAgent& a, bool replan) {
         a.drive_ = Drive::Seek;
     } else if (a.hasDestination_) {
         if (a.drive_ == Drive::Hold) return;
+        wake(a);
         // The crowd drops the corridor of an agent held by velocity: measure while it is there.
         if (a.pathKnown_ && crowd.getAgent(a.crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID) {
             a.remaining_ = measureAlongCorridor(a);
@@ -473,6 +507,7 @@ void NavigationWorld::steer(NavMeshAgent& a, bool replan) {
         crowd.requestMoveVelocity(a.crowdIndex_, still);
         a.drive_ = Drive::Hold;
     } else if (a.drive_ != Drive::Idle) {
+        wake(a);
         crowd.resetMoveTarget(a.crowdIndex_);
         a.drive_ = Drive::Idle;
     }
@@ -636,10 +671,87 @@ void NavigationWorld::readBack(NavMeshAgent& a, float dt) {
     }
 }
 
+void NavigationWorld::wake(NavMeshAgent& a) {
+    a.stillUpdates_ = 0;
+    if (!a.asleep_) return;
+    a.asleep_ = false;
+    if (dtCrowdAgent* ca = detour_->crowd->getEditableAgent(a.crowdIndex_)) ca->state = DT_CROWDAGENT_STATE_WALKING;
+}
+
+// Before a crowd update: standing agents that stood at rest through the last updates, with no agent
+// in their neighbour range that moved in the last one (or was just placed, sent or changed by game
+// code), are marked out of this update; sleeping ones with such an agent now in range are marked back
+// in. The crowd skips agents not in its walking state yet still lists them as neighbours of others,
+// so walkers keep steering round them. A standing agent's update with only agents at rest around it
+// leaves it where it is, so leaving it out changes nothing.
+void NavigationWorld::settle() {
+    dtCrowd& crowd = *detour_->crowd;
+    movers_.clear();
+    moverAt_.clear();
+    resting_.clear();
+    float reach = 0;
+    for (auto* a : agents_) {
+        if (a->crowdIndex_ < 0 || a->destroyed()) continue;
+        const dtCrowdAgent* ca = crowd.getAgent(a->crowdIndex_);
+        if (!a->asleep_ && a->stillUpdates_ == 0) {
+            movers_.push_back(a);
+            moverAt_.push_back(toVec(ca->npos));
+        } else if (a->asleep_ || a->stillUpdates_ >= kRestUpdates) {
+            resting_.push_back(a);
+            reach = std::max(reach, ca->params.collisionQueryRange);
+        }
+    }
+    if (resting_.empty()) return;
+
+    // The movers filed in a grid of cells `reach` wide: a resting agent's range spans at most the
+    // cells next to its own.
+    const float cell = std::max(reach, 0.1f);
+    const auto cellOf = [cell](float v) { return static_cast<int>(std::floor(v / cell)); };
+    const auto bucket = [](int x, int z) {
+        return static_cast<std::size_t>((static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(z) * 19349663u) &
+                                        (kSleepBuckets - 1));
+    };
+    buckets_.assign(kSleepBuckets, -1);
+    chain_.resize(movers_.size());
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const std::size_t b = bucket(cellOf(moverAt_[i].x), cellOf(moverAt_[i].z));
+        chain_[i] = buckets_[b];
+        buckets_[b] = static_cast<int>(i);
+    }
+    for (auto* a : resting_) {
+        dtCrowdAgent* ca = crowd.getEditableAgent(a->crowdIndex_);
+        const Vec3 at = toVec(ca->npos);
+        const float rangeSq = ca->params.collisionQueryRange * ca->params.collisionQueryRange;
+        const int cx = cellOf(at.x), cz = cellOf(at.z);
+        bool disturbed = false;
+        for (int dx = -1; dx <= 1 && !disturbed; ++dx)
+            for (int dz = -1; dz <= 1 && !disturbed; ++dz)
+                for (int i = buckets_[bucket(cx + dx, cz + dz)]; i >= 0 && !disturbed; i = chain_[static_cast<std::size_t>(i)]) {
+                    const Vec3 d = moverAt_[static_cast<std::size_t>(i)] - at;
+                    disturbed = d.x * d.x + d.z * d.z <= rangeSq;
+                }
+        if (disturbed) {
+            if (a->asleep_) {
+                // Back in, counted at rest already: it has not moved.
+                wake(*a);
+                a->stillUpdates_ = kRestUpdates;
+            }
+        } else if (!a->asleep_) {
+            a->asleep_ = true;
+            ca->state = DT_CROWDAGENT_STATE_INVALID;
+        }
+    }
+}
+
 void NavigationWorld::frameStep(double dt) {
     if (!ensureBaked() || !detour_->crowd || dt <= 0) return;
     // What game code changed since the last step. A copy: joining may rebuild the crowd.
     const std::vector<NavMeshAgent*> agents = agents_;
+    widest_ = fastest_ = 0;
+    for (auto* a : agents) {
+        widest_ = std::max(widest_, a->radius);
+        fastest_ = std::max(fastest_, a->speed);
+    }
     for (auto* a : agents) {
         if (a->destroyed()) continue;
         if ((a->transform().position() - a->written_).sqrLength() > kMovedByHandSq) {
@@ -657,12 +769,28 @@ void NavigationWorld::frameStep(double dt) {
         steer(*a, false);
         const float limit = speedLimit(*a);
         if (limit != a->sentLimit_ || a->acceleration != a->sentAcceleration_ || a->radius != a->sentRadius_ ||
-            a->height != a->sentHeight_)
+            a->height != a->sentHeight_ || (a->drive_ != NavMeshAgent::Drive::Seek) != a->sentStanding_ ||
+            (a->sentStanding_ && standingRange(*a) != a->sentRange_))
             sendParameters(*a, limit);
     }
     const int steps = std::max(1, static_cast<int>(std::ceil(dt / kMaxSubstep - 1e-9)));
     const float step = static_cast<float>(dt / steps);
-    for (int i = 0; i < steps; ++i) detour_->crowd->update(step, nullptr);
+    dtCrowd& crowd = *detour_->crowd;
+    for (int i = 0; i < steps; ++i) {
+        if (settings_.restStanding) settle();
+        for (auto* a : agents_)
+            if (a->crowdIndex_ >= 0 && !a->asleep_) a->before_ = toVec(crowd.getAgent(a->crowdIndex_)->npos);
+        crowd.update(step, nullptr);
+        // Who stood at rest through this update (walking agents never count).
+        for (auto* a : agents_) {
+            if (a->crowdIndex_ < 0 || a->asleep_ || a->destroyed()) continue;
+            const dtCrowdAgent* ca = crowd.getAgent(a->crowdIndex_);
+            const bool still = a->drive_ != NavMeshAgent::Drive::Seek && ca->state == DT_CROWDAGENT_STATE_WALKING &&
+                               dtVlenSqr(ca->vel) == 0 && dtVlenSqr(ca->dvel) == 0 &&
+                               (toVec(ca->npos) - a->before_).sqrLength() <= kStillSq;
+            a->stillUpdates_ = still ? std::min(a->stillUpdates_ + 1, kRestUpdates) : 0;
+        }
+    }
     for (auto* a : agents_)
         if (a->crowdIndex_ >= 0 && !a->destroyed()) readBack(*a, static_cast<float>(dt));
 }

@@ -24,6 +24,14 @@ class NavMeshAgent;
 // moved by hand), then moves the crowd on scaled time, in sub-steps of at most kMaxSubstep seconds so
 // that a fast-forwarded frame cannot cut corners, and writes the agents' positions and headings to
 // their transforms. While the time scale is 0 nothing moves and no path is planned.
+//
+// Agents that stand (arrived, held by isStopped, or without a destination) do not steer out of the
+// way of others: walkers steer round them, and one that comes onto them pushes them aside. They cost
+// next to nothing while they stay at rest: after two crowd updates without moving, with no moving agent
+// near enough to touch them within a sub-step, they are left out of the crowd's update, where they
+// would only have computed that they stay put. Walkers still see them and steer round them. The first
+// update after a moving agent comes that near, or after game code gives them a destination, a warp or
+// new figures, takes them in again, so they make room and walk on as if never left out.
 class NavigationWorld : public SceneSystem {
 public:
     // Bake settings. Horizontal sizes are in metres; the voxel sizes bound how closely the mesh
@@ -44,6 +52,9 @@ public:
         // Half size of the box around a point inside which the mesh counts as near it: destinations,
         // warps and agents placed at bake time look for the mesh in it.
         Vec3 searchExtents{2, 2, 2};
+        // Standing agents at rest are left out of the crowd's update (off: every agent is updated
+        // every frame, to compare).
+        bool restStanding = true;
     };
 
     // Within this of its stopping distance (along the path) an agent has arrived: it stops and holds.
@@ -101,12 +112,20 @@ private:
     void readBack(NavMeshAgent& agent, float dt);
     float measureAlongCorridor(const NavMeshAgent& agent);
     float measureByQuery(const NavMeshAgent& agent);
+    float standingRange(const NavMeshAgent& agent) const;
+    void settle();
+    void wake(NavMeshAgent& agent);
 
     Scene* scene_;
     Settings settings_;
     std::unique_ptr<Detour> detour_;
     std::vector<NavMeshAgent*> agents_; // live agents, in the order they went live
     bool stale_ = true;
+    float widest_ = 0, fastest_ = 0; // the largest radius and speed among the agents, this frame
+    // Scratch lists of the crowd's sleep pass, kept to spare allocations each update.
+    std::vector<NavMeshAgent*> movers_, resting_;
+    std::vector<Vec3> moverAt_;
+    std::vector<int> buckets_, chain_;
 };
 
 } // namespace bl

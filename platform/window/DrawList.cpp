@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -27,6 +28,12 @@ const Transform* rootOf(const Transform& t) {
     const Transform* r = &t;
     while (r->parent()) r = r->parent();
     return r;
+}
+
+bool samePlace(const DrawList::Item& a, const DrawList::Item& b) {
+    return a.shape == b.shape && a.capsuleRadius == b.capsuleRadius && a.segments == b.segments && a.mesh == b.mesh &&
+           a.model.m == b.model.m && a.color == b.color && a.emission == b.emission && a.texture == b.texture &&
+           a.tiling == b.tiling && a.video == b.video && a.unlit == b.unlit && a.root == b.root && a.source == b.source;
 }
 
 Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
@@ -82,9 +89,75 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
     MaterialLibrary library;
     bool libraryBuilt = false;
     int order = 0;
-    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-        Item item;
+    const std::vector<MeshRenderer*> renderers = scene.findComponents<MeshRenderer>();
+    if (renderers != renderers_) {
+        // Renderers came or went: keep what the ones still here gave, in the new order.
+        std::unordered_map<const MeshRenderer*, std::size_t> was;
+        was.reserve(renderers_.size());
+        for (std::size_t i = 0; i < renderers_.size(); ++i) was.emplace(renderers_[i], i);
+        std::vector<Placed> kept(renderers.size());
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+            if (auto it = was.find(renderers[i]); it != was.end()) kept[i] = std::move(placed_[it->second]);
+        placed_ = std::move(kept);
+        renderers_ = renderers;
+    }
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        MeshRenderer* r = renderers[index];
+        if (!r->sharedMaterial.empty() && !libraryBuilt) {
+            library = MaterialLibrary(scene);
+            libraryBuilt = true;
+        }
+        const Material& m = library.resolve(r->sharedMaterial, r->material);
+        const std::uint64_t moved = r->transform().worldChangedAt();
+        const Transform* root = rootOf(r->transform());
+        Placed& placed = placed_[index];
+        // Named meshes are placed every time: their collider's triangles may change under them.
+        const bool same = placed.primitive && placed.renderer == r && placed.root == root && placed.moved == moved && placed.mesh == r->mesh &&
+                          placed.size == r->size && placed.offset == r->offset && placed.material == m;
+        if (!same) {
+            placed.moved = moved;
+            placed.renderer = r;
+            placed.root = root;
+            placed.mesh = r->mesh;
+            placed.size = r->size;
+            placed.offset = r->offset;
+            placed.material = m;
+            const Item before = std::move(placed.item);
+            const bool drewBefore = placed.drawn;
+            placed.item = {};
+            placed.primitive = r->mesh == "box" || r->mesh == "plane" || r->mesh == "cylinder" || r->mesh == "sphere" ||
+                               r->mesh == "capsule";
+            placed.drawn = place(*r, m, placed.item);
+            placed.item.root = root;
+            // Touched but not changed (set to where it was, or a named mesh placed again): still the same.
+            placed.item.version = drewBefore && placed.drawn && samePlace(before, placed.item) ? before.version : ++versions_;
+        }
+        if (!placed.drawn) continue;
+        Item item = placed.item;
         item.order = order++;
+        item.depth = view.transformPoint(item.model.column(3)).z;
+
+        // A see-through colour blends whatever the shader: glass, smoke and the sign's neon say so
+        // by their alpha alone.
+        const bool blended = m.shader.starts_with("Transparent") || m.color.a < 1;
+        if (r->outline && item.shape != Shape::Plane) { // a flat plane has no edge to show
+            Item shell = item;
+            shell.model = grown(item.model, outlinePixels * pixelSize * std::max(item.depth, camera->nearClip));
+            outlined.push_back(std::move(shell));
+        }
+        if (blended) {
+            if (m.color.a > 0) transparent.push_back(std::move(item));
+        } else {
+            opaque.push_back(std::move(item));
+        }
+    }
+    sortBackToFront(transparent);
+    return true;
+}
+
+bool DrawList::place(const MeshRenderer& renderer, const Material& m, Item& item) {
+    const MeshRenderer* r = &renderer;
+    {
         Vec3 size = r->size;
         const std::string& mesh = r->mesh;
         if (mesh == "box") item.shape = Shape::Box;
@@ -94,7 +167,7 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
         else if (mesh == "capsule") {
             item.shape = Shape::Capsule;
             const float radius = 0.5f * std::max(size.x, size.z);
-            if (radius <= 0 || size.y <= 0) continue;
+            if (radius <= 0 || size.y <= 0) return false;
             // One mesh per ratio of radius to height (in 1/64 steps), stretched to the size asked for.
             item.capsuleRadius = std::max(1.0f, std::round(radius / size.y * 64)) / 64;
             size = {size.x / (2 * item.capsuleRadius), size.y, size.z / (2 * item.capsuleRadius)};
@@ -107,7 +180,7 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
                 size = Vec3::one();
             }
         }
-        if (size.x == 0 && size.y == 0 && size.z == 0) continue;
+        if (size.x == 0 && size.y == 0 && size.z == 0) return false;
         const Vec3 shapeCentre = item.mesh ? item.mesh->center() : r->offset;
         item.model = worldMatrix(r->transform()) * Matrix4::translation(shapeCentre) * Matrix4::scaling(size);
         item.normal = item.model.normalMatrix();
@@ -129,36 +202,14 @@ bool DrawList::collect(const Scene& scene, int width, int height) {
         } else {
             unitBounds(item.model, item.boundsMin, item.boundsMax);
         }
-        item.root = rootOf(r->transform());
         item.source = r;
-        if (!r->sharedMaterial.empty() && !libraryBuilt) {
-            library = MaterialLibrary(scene);
-            libraryBuilt = true;
-        }
-        const Material& m = library.resolve(r->sharedMaterial, r->material);
         item.color = m.color;
         if (m.emission) item.emission = {m.emissionColor.r, m.emissionColor.g, m.emissionColor.b, 1};
         item.texture = m.texture;
         item.tiling = std::max(m.tiling, 0.0f);
         item.video = m.shader == videoShader;
         item.unlit = m.shader.starts_with("Unlit");
-        item.depth = view.transformPoint(item.model.column(3)).z;
-
-        // A see-through colour blends whatever the shader: glass, smoke and the sign's neon say so
-        // by their alpha alone.
-        const bool blended = m.shader.starts_with("Transparent") || m.color.a < 1;
-        if (r->outline && item.shape != Shape::Plane) { // a flat plane has no edge to show
-            Item shell = item;
-            shell.model = grown(item.model, outlinePixels * pixelSize * std::max(item.depth, camera->nearClip));
-            outlined.push_back(std::move(shell));
-        }
-        if (blended) {
-            if (m.color.a > 0) transparent.push_back(std::move(item));
-        } else {
-            opaque.push_back(std::move(item));
-        }
     }
-    sortBackToFront(transparent);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/render/Material.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Vec3.h"
 #include "platform/window/Frustum.h"
@@ -42,6 +44,8 @@ public:
         Vec3 boundsMin, boundsMax;           // world box around the shape
         const Transform* root = nullptr;     // the top of its object's hierarchy: parts of one item share it
         const MeshRenderer* source = nullptr;
+        // Changes whenever the shape, its place or its look changes (0: not tracked, compare the fields).
+        std::uint64_t version = 0;
     };
     struct Sun {
         Vec3 direction{0, -1, 0}; // the way the light travels
@@ -88,6 +92,26 @@ public:
 
 private:
     void clear();
+    // Places one renderer's shape and takes its look: false when it has nothing to draw.
+    static bool place(const MeshRenderer& renderer, const Material& material, Item& item);
+
+    // What a renderer gave last time, and the inputs it came from: a renderer whose transform chain
+    // did not move and whose fields are the same is not placed again (the matrices, bounds and shape
+    // are the costly part of gathering a room full of items).
+    struct Placed {
+        std::uint64_t moved = 0; // the transform epoch the item was placed at
+        const Transform* root = nullptr;
+        bool primitive = false;  // a shape of its own (kept), not a named mesh (placed every frame)
+        bool drawn = false;      // it had something to draw
+        std::string mesh;
+        Vec3 size, offset;
+        Material material;
+        Item item;
+        const MeshRenderer* renderer = nullptr;
+    };
+    std::vector<MeshRenderer*> renderers_; // the scene's renderers last time, in scene order
+    std::vector<Placed> placed_;           // what each of them gave
+    std::uint64_t versions_ = 0;
 };
 
 } // namespace bl

@@ -19,9 +19,16 @@ void grow(Vec3& min, Vec3& max, Vec3 lo, Vec3 hi) {
 } // namespace
 
 bool ItemMerger::samePart(const Item& a, const Item& b) {
-    return a.source == b.source && a.shape == b.shape && a.capsuleRadius == b.capsuleRadius && a.segments == b.segments && a.model.m == b.model.m &&
-           a.color == b.color && a.emission == b.emission && a.tiling == b.tiling && a.unlit == b.unlit &&
-           a.texture == b.texture;
+    // Gathered items carry a version that changes with anything drawn of them.
+    if (a.version != 0 && a.source == b.source && a.version == b.version) return true;
+    // A body at rest that the physics still nudges by a hair each frame stands still as far as the
+    // eye can tell: its merged mesh stays within the tolerance of where it really is, as the
+    // comparison is with the pose it was baked at.
+    bool still = true;
+    for (std::size_t i = 0; still && i < a.model.m.size(); ++i) still = std::abs(a.model.m[i] - b.model.m[i]) <= kStillTolerance;
+    return still && a.source == b.source && a.shape == b.shape && a.capsuleRadius == b.capsuleRadius &&
+           a.segments == b.segments && a.color == b.color && a.emission == b.emission && a.tiling == b.tiling &&
+           a.unlit == b.unlit && a.texture == b.texture && a.mirrored == b.mirrored;
 }
 
 const PrimitiveMesh& ItemMerger::shapeOf(const Item& item) {

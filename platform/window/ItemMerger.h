@@ -22,7 +22,8 @@ class Transform;
 // Patches are what is culled; one is rebuilt when an item in it is merged or leaves the merge.
 //
 // When to rebuild: every frame the parts of each root are compared with what was baked (which
-// renderers, where, what material). Any difference makes the root restless: its parts are drawn one
+// renderers, where, what material; a part that moved by a hair, as resting bodies do, has not moved).
+// Any difference makes the root restless: its parts are drawn one
 // by one, as before, until they have stood unchanged for `settleFrames` frames, and only then baked
 // again. Placed items move rarely, so they spend nearly all their life merged; an item in the
 // player's hands or a walking character changes every frame and is never baked at all, so nothing
@@ -56,6 +57,10 @@ public:
         std::vector<Batch> batches;
         std::vector<DrawList::Item> baked; // the parts as they were when compared last
     };
+
+    // Parts whose placing moved by no more than this (metres, or the matrix's unit-free turn and
+    // scale) since they were baked count as unchanged.
+    static constexpr float kStillTolerance = 1e-4f;
 
     int settleFrames = 30;
     float cellSize = 2.0f;

@@ -436,6 +436,133 @@ TEST_F(NavigationTest, TwoAgentsSentToOneSpotEndApart) {
     EXPECT_LT(flatDistance(position(b), goal), 1.5f);
 }
 
+// Standing agents at rest are left out of the crowd's update; they must still act as members of it.
+TEST_F(NavigationTest, RestingAgentWalksOnWhenAskedTo) {
+    struct Case {
+        const char* name;
+        std::function<void(NavMeshAgent&)> ask;
+        Vec3 goal; // where it should end up
+    };
+    const Case cases[] = {
+        {"new destination", [](NavMeshAgent& a) { ASSERT_TRUE(a.setDestination({5, 0, 4})); }, {5, 0, 4}},
+        {"stopped, then let go", [](NavMeshAgent& a) {
+             a.isStopped = true;
+             ASSERT_TRUE(a.setDestination({-5, 0, 4}));
+             a.isStopped = false;
+         }, {-5, 0, 4}},
+        {"warped", [](NavMeshAgent& a) { a.warp({0, 0, 5}); }, {0, 0, -4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshScene();
+        floor({0, 0, 0}, 20, 20);
+        auto& a = agent({0, 0, 4});
+        ASSERT_TRUE(a.setDestination({0, 0, -4}));
+        ASSERT_TRUE(stepUntil([&] { return a.arrived(); }, 10));
+        steps(5);
+        ASSERT_TRUE(a.resting());
+        const Vec3 stood = position(a);
+        c.ask(a);
+        float away = 0;
+        EXPECT_TRUE(stepUntil([&] { return a.arrived(); }, 10, [&] { away = std::max(away, flatDistance(position(a), stood)); }));
+        EXPECT_GT(away, 1) << "it should have walked";
+        EXPECT_LT(flatDistance(position(a), c.goal), 0.15f);
+        EXPECT_TRUE(stepUntil([&] { return a.resting(); }, 1)) << "it rests again where it arrived";
+    }
+}
+
+TEST_F(NavigationTest, RestingAgentMakesRoomForOneThatComesOntoIt) {
+    // Walkers steer round a standing agent; the one that ends up on top of it (put there, or pushed by
+    // a crowd) must still push it aside rather than stand inside it.
+    struct Case {
+        const char* name;
+        std::function<NavMeshAgent&(Vec3)> bring;
+    };
+    const Case cases[] = {
+        {"joins beside it", [&](Vec3 at) -> NavMeshAgent& { return agent(at, "Newcomer"); }},
+        {"warped beside it", [&](Vec3 at) -> NavMeshAgent& {
+             auto& other = agent({-6, 0, -6}, "Newcomer");
+             EXPECT_TRUE(other.setDestination({-6, 0, 6}));
+             steps(20);
+             other.warp(at);
+             return other;
+         }},
+        {"walked into it", [&](Vec3 at) -> NavMeshAgent& {
+             auto& other = agent(at + Vec3{0, 0, -0.2f}, "Newcomer");
+             EXPECT_TRUE(other.setDestination(at + Vec3{0, 0, 3}));
+             return other;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshScene();
+        floor({0, 0, 0}, 20, 20);
+        auto& stander = agent({0, 0, 0}, "Stander");
+        ASSERT_TRUE(stander.setDestination({0, 0, 0}));
+        ASSERT_TRUE(stepUntil([&] { return stander.resting(); }, 1));
+        const Vec3 stood = position(stander);
+        NavMeshAgent& other = c.bring(stood + Vec3{0.25f, 0, 0});
+        float pushed = 0;
+        steps(60, [&] { pushed = std::max(pushed, flatDistance(position(stander), stood)); });
+        EXPECT_GT(pushed, 0.1f) << "the stander never gave way";
+        EXPECT_GT(flatDistance(position(stander), position(other)), stander.radius + other.radius - 0.05f);
+        // Nudged, not sent off: it still counts as arrived, or walks back; either way it ends standing
+        // near its spot, at rest again.
+        EXPECT_TRUE(stepUntil([&] { return stander.resting() && stander.arrived(); }, 5));
+        EXPECT_LT(flatDistance(position(stander), stood), stander.radius + 0.1f);
+    }
+}
+
+TEST_F(NavigationTest, LeavingRestingAgentsOutChangesNoStep) {
+    // Walkers crossing a room of standers, once with the standers left out while at rest and once with
+    // every agent updated every frame: every agent must be in the same place every frame.
+    auto run = [&](bool rest, int& restingFrames) {
+        freshScene();
+        NavigationWorld::Settings settings;
+        settings.restStanding = rest;
+        world().setSettings(settings);
+        floor({0, 0, 0}, 16, 16);
+        obstacle({0, 0.5f, 0}, {4, 1, 1});
+        std::vector<NavMeshAgent*> all;
+        for (int i = 0; i < 8; ++i) {
+            const float x = -6 + static_cast<float>(i) * 1.7f;
+            auto& stander = agent({x, 0, 3 + static_cast<float>(i % 2)}, "Stander");
+            EXPECT_TRUE(stander.setDestination(position(stander)));
+            all.push_back(&stander);
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto& walker = agent({-7, 0, -6 + static_cast<float>(i) * 3}, "Walker");
+            EXPECT_TRUE(walker.setDestination({7, 0, 6 - static_cast<float>(i) * 3}));
+            all.push_back(&walker);
+        }
+        std::vector<Vec3> track;
+        restingFrames = 0;
+        int frame = 0;
+        steps(8 * 60, [&] {
+            if (++frame == 120) {
+                // One turns up on top of a stander and walks off through the row.
+                auto& late = agent(position(*all[3]) + Vec3{0.25f, 0, 0.1f}, "Late");
+                EXPECT_TRUE(late.setDestination({2, 0, 7}));
+                all.push_back(&late);
+            }
+            for (auto* a : all) {
+                track.push_back(position(*a));
+                restingFrames += a->resting();
+            }
+        });
+        return track;
+    };
+    int restedOn = 0, restedOff = 0;
+    const auto on = run(true, restedOn);
+    const auto off = run(false, restedOff);
+    EXPECT_EQ(restedOff, 0);
+    EXPECT_GT(restedOn, 8 * 60 * 4) << "the standers should rest most of the time";
+    ASSERT_EQ(on.size(), off.size());
+    float worst = 0;
+    for (std::size_t i = 0; i < on.size(); ++i) worst = std::max(worst, Vec3::distance(on[i], off[i]));
+    EXPECT_LT(worst, 1e-3f);
+}
+
 TEST_F(NavigationTest, FindPathGoesAroundObstaclesAndNotBetweenIslands) {
     floor({0, 0, 0}, 20, 20);
     auto& wall = obstacle({0, 0.5f, 0}, {6, 1, 1}, {0, 30, 0});

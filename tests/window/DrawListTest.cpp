@@ -1,6 +1,9 @@
 // What a frame draws, gathered from a scene: which renderers, where, in which pass and order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/render/Light.h"
@@ -206,6 +209,83 @@ TEST_F(DrawListFixture, ACapsuleKeepsTheSizeItAsksForWhateverItsProportions) {
     EXPECT_NEAR(f.x, 0.6f, 1e-5);
     EXPECT_NEAR(f.z, 0.4f, 1e-5);
     EXPECT_NEAR(f.y, 0.6f, 0.02f) << "a capsule shorter than its width is a ball as tall as it is wide";
+}
+
+} // namespace
+} // namespace bl
+
+namespace bl {
+namespace {
+
+// A gather that keeps what renderers gave last frame must still see every change, and give what a
+// fresh gather gives.
+TEST_F(DrawListFixture, AGatherAfterAChangeMatchesAFreshOne) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer& part, GameObject& item)> change;
+        bool changes; // the part's version must move on
+    };
+    const Case cases[] = {
+        {"part moved", [](MeshRenderer& p, GameObject&) { p.transform().setLocalPosition({0.2f, 0.1f, 0}); }, true},
+        {"item turned", [](MeshRenderer&, GameObject& i) { i.transform().setEulerAngles({0, 30, 0}); }, true},
+        {"item scaled", [](MeshRenderer&, GameObject& i) { i.transform().setLocalScale({2, 1, 1}); }, true},
+        {"size", [](MeshRenderer& p, GameObject&) { p.size = {0.5f, 2, 0.5f}; }, true},
+        {"offset", [](MeshRenderer& p, GameObject&) { p.offset = {0, 0.5f, 0}; }, true},
+        {"shape", [](MeshRenderer& p, GameObject&) { p.mesh = "cylinder"; }, true},
+        {"colour", [](MeshRenderer& p, GameObject&) { p.material.color = {0.2f, 0.3f, 0.4f, 1}; }, true},
+        {"picture", [](MeshRenderer& p, GameObject&) { p.material.texture = "wood"; }, true},
+        {"see-through", [](MeshRenderer& p, GameObject&) { p.material.color.a = 0.5f; }, true},
+        {"glow", [](MeshRenderer& p, GameObject&) { p.material.emission = true; p.material.emissionColor = {1, 0, 0, 1}; }, true},
+        {"outlined", [](MeshRenderer& p, GameObject&) { p.outline = true; }, false},
+        {"set where it was", [](MeshRenderer& p, GameObject&) { p.transform().setPosition(p.transform().position()); }, false},
+        {"nothing", [](MeshRenderer&, GameObject&) {}, false},
+    };
+    const auto same = [](const DrawList::Item& a, const DrawList::Item& b) {
+        return a.shape == b.shape && a.segments == b.segments && a.model.m == b.model.m && a.normal.m == b.normal.m &&
+               a.color == b.color && a.emission == b.emission && a.texture == b.texture && a.boundsMin == b.boundsMin &&
+               a.boundsMax == b.boundsMax && a.root == b.root && a.source == b.source && a.depth == b.depth;
+    };
+    const auto sameLists = [&](const std::vector<DrawList::Item>& a, const std::vector<DrawList::Item>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!same(a[i], b[i])) return false;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene& room = engine.emptyScene();
+        GameObject& eye = room.createObject("Eye");
+        eye.transform().setPosition({0, 1, -4});
+        eye.addComponent<Camera>();
+        room.activate(eye);
+        GameObject& item = room.createObject("Table");
+        item.transform().setPosition({0, 0, 2});
+        room.activate(item);
+        const auto addPart = [&](const char* name, Vec3 at) -> MeshRenderer& {
+            GameObject& o = room.createObject(name, &item);
+            o.transform().setPosition(at);
+            auto& r = o.addComponent<MeshRenderer>();
+            room.activate(o);
+            return r;
+        };
+        MeshRenderer& part = addPart("Top", {0, 0.7f, 2});
+        addPart("Leg", {0.4f, 0.3f, 2});
+        DrawList kept;
+        ASSERT_TRUE(kept.collect(room, 640, 480));
+        ASSERT_TRUE(kept.collect(room, 640, 480));
+        ASSERT_EQ(kept.opaque.size(), 2u);
+        const std::uint64_t before = kept.opaque[0].version;
+        c.change(part, item);
+        ASSERT_TRUE(kept.collect(room, 640, 480));
+        DrawList fresh;
+        ASSERT_TRUE(fresh.collect(room, 640, 480));
+        EXPECT_TRUE(sameLists(kept.opaque, fresh.opaque));
+        EXPECT_TRUE(sameLists(kept.transparent, fresh.transparent));
+        EXPECT_TRUE(sameLists(kept.outlined, fresh.outlined));
+        const auto& now = kept.opaque.empty() || kept.opaque[0].source != &part ? kept.transparent[0] : kept.opaque[0];
+        ASSERT_EQ(now.source, &part);
+        EXPECT_EQ(now.version != before, c.changes);
+    }
 }
 
 } // namespace
