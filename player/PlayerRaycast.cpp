@@ -102,6 +102,7 @@ void PlayerRaycast::describe(TypeBuilder<PlayerRaycast>& t) {
     t.operation("CheckItems", &PlayerRaycast::CheckItems);
     t.operation("Sweep", &PlayerRaycast::Sweep);
     t.operation("baseballdelayopener", &PlayerRaycast::baseballdelayopener);
+    t.operation("baseballswingended", &PlayerRaycast::baseballswingended);
     t.operation("cafedelllay", &PlayerRaycast::cafedelllay);
     t.operation("lightdellay", &PlayerRaycast::lightdellay);
     t.operation("doordelayopener", &PlayerRaycast::doordelayopener);
@@ -176,6 +177,7 @@ void PlayerRaycast::awake() {
 }
 
 void PlayerRaycast::start() {
+    batStrikes(false);
     // Managers the scene did not name are found by their single instance.
     if (!itemMove) itemMove = ItemMove::Instance;
     if (!enterComputerManager) enterComputerManager = EnterComputerManager::Instance;
@@ -256,6 +258,15 @@ void PlayerRaycast::showMoney(float price) {
 void PlayerRaycast::hideMoney() { show(moneyTips, false); }
 
 void PlayerRaycast::baseballdelayopener() { baseballDelay = true; }
+
+void PlayerRaycast::baseballswingended() { batStrikes(false); }
+
+// The held bat strikes only while it swings: at rest in the hand it is no weapon, so walking up to
+// someone with it never knocks them down.
+void PlayerRaycast::batStrikes(bool on) {
+    if (!baseball) return;
+    if (auto* strike = baseball->getComponent<Collider>()) strike->setEnabled(on);
+}
 void PlayerRaycast::cafedelllay() { cafeDelay = true; }
 void PlayerRaycast::lightdellay() { lightDelay = true; }
 void PlayerRaycast::doordelayopener() { doorDelay = false; }
@@ -395,6 +406,8 @@ void PlayerRaycast::swingBat() {
     if (movedItemID != "baseballbat" || !baseballDelay) return;
     if (handAnim) handAnim->setTrigger("baseballhit");
     baseballDelay = false;
+    batStrikes(true);
+    invoke("baseballswingended", batSwingTime);
     invoke("baseballdelayopener", 1.0);
     play(&AudioManager::swingBat, 0.5f);
 }

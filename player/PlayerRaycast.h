@@ -129,6 +129,9 @@ public:
     // Clears away trash the broom reached.
     void Sweep();
     void baseballdelayopener();
+    void baseballswingended();
+    // Seconds of a swing in which the bat strikes what it meets.
+    static constexpr double batSwingTime = 0.45;
     void cafedelllay();
     void lightdellay();
     void doordelayopener();
@@ -179,6 +182,7 @@ public:
     void useComputer(bool hand);
 
 private:
+    void batStrikes(bool on);
     struct Tool;
     static const std::array<Tool, 4>& tools();
 
