@@ -17,6 +17,8 @@ BL_DEFINE_TYPE(CustomerEmoji)
 
 void CustomerEmoji::describe(TypeBuilder<CustomerEmoji>& t) {
     t.field("emojiImg", &CustomerEmoji::emojiImg);
+    t.field("follow", &CustomerEmoji::follow);
+    t.field("above", &CustomerEmoji::above);
     t.field("noPayEmoji", &CustomerEmoji::noPayEmoji);
     t.field("noPayEscapeTimerTxt", &CustomerEmoji::noPayEscapeTimerTxt);
     t.field("angry1", &CustomerEmoji::angry1);
@@ -45,12 +47,16 @@ void CustomerEmoji::show(bool on) {
     if (icon && icon->gameObject().activeSelf() != on) icon->gameObject().setActive(on);
 }
 
+Vec3 CustomerEmoji::iconPoint() const {
+    return follow ? follow->transform().position() + Vec3{0, above, 0} : transform().position();
+}
+
 void CustomerEmoji::lateUpdate() {
     if (!icon) return;
     const Camera* camera = Camera::current(scene());
     const auto* canvas = gameObject().getComponent<Canvas>();
     if (!camera || !canvas) return show(false);
-    const Vec3 at = transform().position();
+    const Vec3 at = iconPoint();
     const Vec3 eye = camera->transform().position();
     if ((at - eye).length() > showDistance) return show(false);
     const Widget::Rect area = canvas->rect();

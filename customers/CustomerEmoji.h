@@ -3,6 +3,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Vec3.h"
 
 namespace bl {
 
@@ -27,6 +28,12 @@ public:
     // The twelve mood pictures, by sprite name.
     std::string angry1, angry2, angry3, angry4, angry5, happy1, happy2, happy3, shock1, shock2, standart, dead;
     Ref<Panel> icon; // the panel that holds the picture and the marker
+    // The icon floats `above` over this object (the head) when it is set, so that it stays over a
+    // customer who sits or lies; unset, it stands at its own object.
+    Ref<GameObject> follow;
+    float above = 0.25f;
+    // Where in the world the icon is drawn.
+    Vec3 iconPoint() const;
     float worldSize = 0.3f;
     float showDistance = 4;
 

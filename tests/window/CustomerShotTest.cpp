@@ -169,7 +169,7 @@ TEST_F(CustomerShot, SeatedCustomersShowAtTheirTablesAndTheNearOneWearsItsMoodIc
 
     // The icon over the near customer's head, as big as its world size at that distance.
     float depth = 0;
-    const Spot icon = onPicture(emoji->transform().position(), &depth);
+    const Spot icon = onPicture(emoji->iconPoint(), &depth);
     ASSERT_GT(depth, 0);
     const float tanHalf = std::tan(camera->shownFieldOfView() * 0.5f * 0.01745329f);
     const int half = static_cast<int>(emoji->worldSize / (2 * depth * tanHalf) * kHeight / 2);

@@ -273,6 +273,7 @@ def figure(i, rng, crowd, points):
         {'type': 'Canvas', 'sortOrder': -1},
         {'type': 'CustomerEmoji', 'emojiImg': {'ref': './Icon/Picture'}, 'noPayEmoji': {'ref': './Icon/NoPay'},
          'noPayEscapeTimerTxt': {'ref': './Icon/NoPay/Timer'}, 'icon': {'ref': './Icon', 'component': 'Panel'},
+         'follow': {'ref': '../Hips/Spine/Chest/Head'}, 'above': round(head * 0.5 + 0.26, 4),
          **{m: MOOD_PICTURES[m] for m in MOODS}},
     ], [
         obj('Icon', components=[{'type': 'Panel', 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0],
