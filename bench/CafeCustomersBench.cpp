@@ -1,0 +1,206 @@
+// The customers on the game scene, in a cafe of 30 ready seats (ReadyCafe.h):
+// - a headless frame with 60 customers, 30 seated and 30 wandering the street, and 300 placed items;
+// - the frame in which one dispatch sends 22 customers (30 ready seats at the cheapest price);
+// - a whole day from 09:00 to 21:00 at time scale 10 with the customers coming and going.
+// The population has 44 figures; the first benchmark adds 16 from a second copy of the customers'
+// template (its other 28 figures switched off).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "core/PrefKeys.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Slider.h"
+#include "ReadyCafe.h"
+
+namespace bl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// `count` more customers from a second copy of the customers' template; the rest of that copy's
+// figures are switched off. The dispatch then knows them all.
+void addCustomers(Engine& engine, int count) {
+    Scene& scene = *engine.scene();
+    GameObject& copy = engine.templates().spawn(scene, engine.templates().get("customers"), {}, Quat::identity());
+    const auto figures = copy.transform().children();
+    for (std::size_t i = static_cast<std::size_t>(count); i < figures.size(); ++i)
+        figures[i]->gameObject().setActive(false);
+    bench::play(engine, 1);
+    if (auto* dispatch = scene.findComponent<CivilManager>()) dispatch->CheckCustomers();
+}
+
+// Spare stock on the hallway floor: `count` computer cases in rows six wide, left to settle.
+void spareStock(Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float x = -9.0f + static_cast<float>(i % 6) * 0.48f, z = -4.6f + static_cast<float>(i / 6) * 0.48f;
+        ItemMove::Instance->SpawnSavedItem("case1", x, 0.01f, z, 0, 0, 0, -1);
+    }
+    bench::play(engine, 180);
+}
+
+// Sends idle customers in one by one until `seats` of them hold a table, then plays until they all
+// sit; their sessions are made long so they stay seated. False when they never all sat.
+bool seatCustomers(Engine& engine, int seats) {
+    Scene& scene = *engine.scene();
+    for (int round = 0; round < 20 && bench::countIn(scene, CivilEnum::Customer) < seats; ++round)
+        for (Civil* c : bench::civils(scene)) {
+            if (bench::countIn(scene, CivilEnum::Customer) >= seats) break;
+            if (c->civilEnum == CivilEnum::Idle && !c->payeable) c->SetNewCustomer();
+        }
+    for (int f = 0; f < 120 * 60 && bench::seatedCount(scene) < seats; ++f) engine.step(bench::kFrame);
+    for (Civil* c : bench::civils(scene))
+        if (c->civilEnum == CivilEnum::Customer) c->sitTimer = 1e6f;
+    return bench::seatedCount(scene) == seats;
+}
+
+int movingCount(Scene& scene) {
+    int n = 0;
+    for (Civil* c : bench::civils(scene))
+        n += c->civilEnum == CivilEnum::Idle && c->myAgent && c->myAgent->enabled() && c->speed > 0;
+    return n;
+}
+
+int awakeBodies(Scene& scene) {
+    int n = 0;
+    for (Rigidbody* b : scene.findComponents<Rigidbody>()) n += !b->isKinematic() && !b->isSleeping();
+    return n;
+}
+
+void BM_GameSceneFrameOf60Customers(benchmark::State& state) {
+    std::string why;
+    auto engine = bench::readyCafe(30, why);
+    if (!engine) return state.SkipWithError(why.c_str());
+    Scene& scene = *engine->scene();
+    spareStock(*engine, 120);
+    addCustomers(*engine, 16);
+    if (bench::civils(scene).size() != 60) return state.SkipWithError("the population is not 60");
+    if (!seatCustomers(*engine, 30)) return state.SkipWithError("30 customers did not all sit");
+    bench::play(*engine, 60);
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        engine->step(bench::kFrame);
+        frames.push_back(seconds(t0, Clock::now()));
+    }
+    // The crowd's and the physics' own steps on the same scene, timed alone: a frame at 60 fps holds
+    // one crowd step and 5/6 of a physics step (its fixed step is 0.02 s). The rest is game logic
+    // (components, animation, the interface's state, the frame's bookkeeping).
+    NavigationWorld& crowd = NavigationWorld::of(scene);
+    PhysicsWorld& physics = PhysicsWorld::of(scene);
+    std::vector<double> crowdSteps, physicsSteps;
+    for (int i = 0; i < 600; ++i) {
+        const auto t0 = Clock::now();
+        crowd.frameStep(bench::kFrame);
+        const auto t1 = Clock::now();
+        physics.fixedStep(engine->time().fixedDeltaTime);
+        crowdSteps.push_back(seconds(t0, t1));
+        physicsSteps.push_back(seconds(t1, Clock::now()));
+    }
+    const double frame = median(frames), crowdMs = median(crowdSteps);
+    const double physicsMs = median(physicsSteps) * bench::kFrame / engine->time().fixedDeltaTime;
+    state.counters["median_ms"] = frame * 1e3;
+    state.counters["crowd%"] = 100 * crowdMs / frame;
+    state.counters["physics%"] = 100 * physicsMs / frame;
+    state.counters["logic%"] = 100 * (frame - crowdMs - physicsMs) / frame;
+    state.counters["seated"] = bench::seatedCount(scene);
+    state.counters["idle"] = bench::countIn(scene, CivilEnum::Idle);
+    state.counters["moving"] = movingCount(scene);
+    state.counters["bodies"] = static_cast<double>(scene.findComponents<Rigidbody>().size());
+    state.counters["awakeBodies"] = awakeBodies(scene);
+}
+BENCHMARK(BM_GameSceneFrameOf60Customers)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3);
+
+void BM_GameSceneDispatchOf22(benchmark::State& state) {
+    std::vector<double> before;
+    for (auto _ : state) {
+        std::string why;
+        auto engine = bench::readyCafe(30, why);
+        if (!engine) return state.SkipWithError(why.c_str());
+        // The cheapest hourly level, set on the cafe computer's slider as the player would.
+        if (!Prices::Instance || !Prices::Instance->cafeCounterPriceSlider)
+            return state.SkipWithError("no hourly price slider");
+        Prices::Instance->cafeCounterPriceSlider->setValue(1);
+        auto* dispatch = engine->scene()->findComponent<CivilManager>();
+        bench::play(*engine, 60);
+        auto t0 = Clock::now();
+        engine->step(bench::kFrame);
+        before.push_back(seconds(t0, Clock::now()));
+        TimerManager::Instance->game_Time = 9.35f;
+        t0 = Clock::now();
+        engine->step(bench::kFrame);
+        state.SetIterationTime(seconds(t0, Clock::now()));
+        if (Prices::Instance->cafePriceCounter != 1) return state.SkipWithError("the price level is not 1");
+        if (!dispatch || dispatch->sentCount != 22) return state.SkipWithError("the dispatch did not send 22");
+        state.counters["customers"] = bench::countIn(*engine->scene(), CivilEnum::Customer);
+    }
+    state.counters["before_ms"] = median(before) * 1e3;
+}
+BENCHMARK(BM_GameSceneDispatchOf22)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// 09:00 to 21:00 at time scale 10: 72 seconds of real play, about 4 320 frames of 1/60 s, each with
+// 8 or 9 fixed steps of 0.02 scaled seconds.
+void BM_GameDayWithCustomers(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string why;
+        auto engine = bench::readyCafe(30, why);
+        if (!engine) return state.SkipWithError(why.c_str());
+        Scene& scene = *engine->scene();
+        TimerManager& clock = *TimerManager::Instance;
+        auto* dispatch = scene.findComponent<CivilManager>();
+        Time& time = engine->time();
+        const float money0 = engine->prefs().getFloat(PrefKeys::money);
+        clock.game_Time = 9.0f;
+        clock.gameUpperX = 0.01f;
+        time.timeScale = 10;
+        const double scaled0 = time.time, fixed0 = time.fixedTime;
+        long frames = 0;
+        int peakSeated = 0;
+        std::vector<double> frameTimes;
+        const auto start = Clock::now();
+        while (clock.game_Time >= 9.0f && clock.game_Time < 21.0f) {
+            const auto t0 = Clock::now();
+            engine->step(bench::kFrame);
+            frameTimes.push_back(seconds(t0, Clock::now()));
+            ++frames;
+            if (frames % 60 == 0) peakSeated = std::max(peakSeated, bench::seatedCount(scene));
+        }
+        state.SetIterationTime(seconds(start, Clock::now()));
+        const double fixedSteps = (time.fixedTime - fixed0) / time.fixedDeltaTime;
+        const double owed = (time.time - scaled0) / time.fixedDeltaTime;
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["fixedSteps"] = std::round(fixedSteps);
+        state.counters["droppedSteps"] = std::floor(owed - fixedSteps + 1e-6);
+        state.counters["sent"] = dispatch ? dispatch->sentCount : 0;
+        state.counters["peakSeated"] = peakSeated;
+        state.counters["earned"] = engine->prefs().getFloat(PrefKeys::money) - money0;
+        state.counters["frame_median_ms"] = median(frameTimes) * 1e3;
+        state.counters["frame_max_ms"] = *std::max_element(frameTimes.begin(), frameTimes.end()) * 1e3;
+    }
+}
+BENCHMARK(BM_GameDayWithCustomers)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+
+} // namespace
+} // namespace bl
+
+BENCHMARK_MAIN();
