@@ -9,14 +9,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <vector>
 
-#include "core/PrefKeys.h"
-#include "platform/navigation/NavigationWorld.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/store/PrefStore.h"
 #include "platform/ui/Slider.h"
+#include "PerfWindow.h"
+#include "PhaseClock.h"
 #include "ReadyCafe.h"
 
 namespace bl {
@@ -92,32 +91,23 @@ void BM_GameSceneFrameOf60Customers(benchmark::State& state) {
     if (!seatCustomers(*engine, 30)) return state.SkipWithError("30 customers did not all sit");
     bench::play(*engine, 60);
 
+    bench::PhaseTimes phases;
+    bench::installPhaseClock(*engine, phases);
     std::vector<double> frames;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        engine->step(bench::kFrame);
-        frames.push_back(seconds(t0, Clock::now()));
+    double total = 0;
+    {
+        const bench::PerfWindow profiled;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            engine->step(bench::kFrame);
+            frames.push_back(seconds(t0, Clock::now()));
+            total += frames.back();
+        }
     }
-    // The crowd's and the physics' own steps on the same scene, timed alone: a frame at 60 fps holds
-    // one crowd step and 5/6 of a physics step (its fixed step is 0.02 s). The rest is game logic
-    // (components, animation, the interface's state, the frame's bookkeeping).
-    NavigationWorld& crowd = NavigationWorld::of(scene);
-    PhysicsWorld& physics = PhysicsWorld::of(scene);
-    std::vector<double> crowdSteps, physicsSteps;
-    for (int i = 0; i < 600; ++i) {
-        const auto t0 = Clock::now();
-        crowd.frameStep(bench::kFrame);
-        const auto t1 = Clock::now();
-        physics.fixedStep(engine->time().fixedDeltaTime);
-        crowdSteps.push_back(seconds(t0, t1));
-        physicsSteps.push_back(seconds(t1, Clock::now()));
-    }
-    const double frame = median(frames), crowdMs = median(crowdSteps);
-    const double physicsMs = median(physicsSteps) * bench::kFrame / engine->time().fixedDeltaTime;
-    state.counters["median_ms"] = frame * 1e3;
-    state.counters["crowd%"] = 100 * crowdMs / frame;
-    state.counters["physics%"] = 100 * physicsMs / frame;
-    state.counters["logic%"] = 100 * (frame - crowdMs - physicsMs) / frame;
+    state.counters["median_ms"] = median(frames) * 1e3;
+    state.counters["crowd%"] = 100 * phases.crowd / total;
+    state.counters["physics%"] = 100 * phases.physics / total;
+    state.counters["logic%"] = 100 * (total - phases.crowd - phases.physics) / total;
     state.counters["seated"] = bench::seatedCount(scene);
     state.counters["idle"] = bench::countIn(scene, CivilEnum::Idle);
     state.counters["moving"] = movingCount(scene);
@@ -142,9 +132,12 @@ void BM_GameSceneDispatchOf22(benchmark::State& state) {
         engine->step(bench::kFrame);
         before.push_back(seconds(t0, Clock::now()));
         TimerManager::Instance->game_Time = 9.35f;
-        t0 = Clock::now();
-        engine->step(bench::kFrame);
-        state.SetIterationTime(seconds(t0, Clock::now()));
+        {
+            const bench::PerfWindow profiled;
+            t0 = Clock::now();
+            engine->step(bench::kFrame);
+            state.SetIterationTime(seconds(t0, Clock::now()));
+        }
         if (Prices::Instance->cafePriceCounter != 1) return state.SkipWithError("the price level is not 1");
         if (!dispatch || dispatch->sentCount != 22) return state.SkipWithError("the dispatch did not send 22");
         state.counters["customers"] = bench::countIn(*engine->scene(), CivilEnum::Customer);
@@ -169,23 +162,39 @@ void BM_GameDayWithCustomers(benchmark::State& state) {
         TimerManager& clock = *TimerManager::Instance;
         auto* dispatch = scene.findComponent<CivilManager>();
         Time& time = engine->time();
-        const float money0 = engine->prefs().getFloat(PrefKeys::money);
+        bench::PhaseTimes phases;
+        bench::installPhaseClock(*engine, phases);
         clock.game_Time = 9.0f;
         clock.gameUpperX = 0.01f;
         time.timeScale = 10;
         const double scaled0 = time.time, fixed0 = time.fixedTime;
         long frames = 0;
-        int peakSeated = 0;
+        int peakSeated = 0, visits = 0;
+        std::map<const Civil*, bool> wasSeated;
         std::vector<double> frameTimes;
+        const bench::PerfWindow profiled;
         const auto start = Clock::now();
         while (clock.game_Time >= 9.0f && clock.game_Time < 21.0f) {
             const auto t0 = Clock::now();
             engine->step(bench::kFrame);
             frameTimes.push_back(seconds(t0, Clock::now()));
             ++frames;
-            if (frames % 60 == 0) peakSeated = std::max(peakSeated, bench::seatedCount(scene));
+            if (frames % 30 == 0) {
+                // Sessions last game hours (hundreds of frames here): sampling every 30 frames
+                // sees every visit.
+                for (Civil* c : bench::civils(scene)) {
+                    const bool seated = c->civilEnum == CivilEnum::Customer && c->myAgent && !c->myAgent->enabled();
+                    bool& was = wasSeated[c];
+                    visits += seated && !was;
+                    was = seated;
+                }
+                peakSeated = std::max(peakSeated, bench::seatedCount(scene));
+            }
         }
-        state.SetIterationTime(seconds(start, Clock::now()));
+        const double wall = seconds(start, Clock::now());
+        state.SetIterationTime(wall);
+        double played = 0;
+        for (double f : frameTimes) played += f;
         const double fixedSteps = (time.fixedTime - fixed0) / time.fixedDeltaTime;
         const double owed = (time.time - scaled0) / time.fixedDeltaTime;
         state.counters["frames"] = static_cast<double>(frames);
@@ -193,7 +202,10 @@ void BM_GameDayWithCustomers(benchmark::State& state) {
         state.counters["droppedSteps"] = std::floor(owed - fixedSteps + 1e-6);
         state.counters["sent"] = dispatch ? dispatch->sentCount : 0;
         state.counters["peakSeated"] = peakSeated;
-        state.counters["earned"] = engine->prefs().getFloat(PrefKeys::money) - money0;
+        state.counters["visits"] = visits;
+        state.counters["crowd%"] = 100 * phases.crowd / played;
+        state.counters["physics%"] = 100 * phases.physics / played;
+        state.counters["logic%"] = 100 * (played - phases.crowd - phases.physics) / played;
         state.counters["frame_median_ms"] = median(frameTimes) * 1e3;
         state.counters["frame_max_ms"] = *std::max_element(frameTimes.begin(), frameTimes.end()) * 1e3;
     }
