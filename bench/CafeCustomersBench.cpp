@@ -80,7 +80,10 @@ int awakeBodies(Scene& scene) {
     return n;
 }
 
+// range(0): the customers seated, 30 for the figure; 0 (all 60 on the street) shows what the seated
+// ones cost.
 void BM_GameSceneFrameOf60Customers(benchmark::State& state) {
+    const int seated = static_cast<int>(state.range(0));
     std::string why;
     auto engine = bench::readyCafe(30, why);
     if (!engine) return state.SkipWithError(why.c_str());
@@ -88,7 +91,7 @@ void BM_GameSceneFrameOf60Customers(benchmark::State& state) {
     spareStock(*engine, 120);
     addCustomers(*engine, 16);
     if (bench::civils(scene).size() != 60) return state.SkipWithError("the population is not 60");
-    if (!seatCustomers(*engine, 30)) return state.SkipWithError("30 customers did not all sit");
+    if (!seatCustomers(*engine, seated)) return state.SkipWithError("the customers did not all sit");
     bench::play(*engine, 60);
 
     bench::PhaseTimes phases;
@@ -108,13 +111,15 @@ void BM_GameSceneFrameOf60Customers(benchmark::State& state) {
     state.counters["crowd%"] = 100 * phases.crowd / total;
     state.counters["physics%"] = 100 * phases.physics / total;
     state.counters["logic%"] = 100 * (total - phases.crowd - phases.physics) / total;
+    state.counters["physics_step_ms"] = phases.fixedSteps ? phases.physics / phases.fixedSteps * 1e3 : 0;
+    state.counters["crowd_ms"] = phases.crowd / static_cast<double>(frames.size()) * 1e3;
     state.counters["seated"] = bench::seatedCount(scene);
     state.counters["idle"] = bench::countIn(scene, CivilEnum::Idle);
     state.counters["moving"] = movingCount(scene);
     state.counters["bodies"] = static_cast<double>(scene.findComponents<Rigidbody>().size());
     state.counters["awakeBodies"] = awakeBodies(scene);
 }
-BENCHMARK(BM_GameSceneFrameOf60Customers)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3);
+BENCHMARK(BM_GameSceneFrameOf60Customers)->Arg(30)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3);
 
 void BM_GameSceneDispatchOf22(benchmark::State& state) {
     std::vector<double> before;
@@ -206,6 +211,8 @@ void BM_GameDayWithCustomers(benchmark::State& state) {
         state.counters["crowd%"] = 100 * phases.crowd / played;
         state.counters["physics%"] = 100 * phases.physics / played;
         state.counters["logic%"] = 100 * (played - phases.crowd - phases.physics) / played;
+        state.counters["physics_step_ms"] = phases.physics / static_cast<double>(phases.fixedSteps) * 1e3;
+        state.counters["crowd_ms"] = phases.crowd / static_cast<double>(frames) * 1e3;
         state.counters["frame_median_ms"] = median(frameTimes) * 1e3;
         state.counters["frame_max_ms"] = *std::max_element(frameTimes.begin(), frameTimes.end()) * 1e3;
     }
