@@ -425,11 +425,7 @@ bool Civil::tryTable() {
     if (!table) return false;
     myTable = table;
     takeChairOf(table->chair);
-    if (table->reserved) return false;
-    bringCloser();
-    civilEnum = CivilEnum::Customer;
-    table->reserved = true;
-    return true;
+    return claimSeat(table->reserved, CivilEnum::Customer);
 }
 
 bool Civil::tryConsole() {
@@ -438,10 +434,15 @@ bool Civil::tryConsole() {
     if (!console) return false;
     myConsole = console;
     takeChairOf(console->chair);
-    if (console->reserved) return false;
+    return claimSeat(console->reserved, CivilEnum::CustomerConsole);
+}
+
+// A seat drawn free is claimed and walked to; one already taken leaves the customer idle.
+bool Civil::claimSeat(bool& reserved, CivilEnum state) {
+    if (reserved) return false;
     bringCloser();
-    civilEnum = CivilEnum::CustomerConsole;
-    console->reserved = true;
+    civilEnum = state;
+    reserved = true;
     return true;
 }
 
@@ -698,7 +699,9 @@ void Civil::seated(Computers* row) {
     if (row) row->totalEarnedPrices = payedPrice;
 }
 
-void Civil::leaveTable(Leave why) {
+// What every way of leaving a table or a console corner does before the seat is freed; true when the
+// customer was seated (or its session ran out), so that it owes what it earned.
+bool Civil::standUp(Leave why) {
     const bool wasSeated = myAgent && !myAgent->enabled();
     if (anim) anim->setTrigger("reset");
     if (myAgent) myAgent->setEnabled(true);
@@ -712,13 +715,32 @@ void Civil::leaveTable(Leave why) {
         if (CommentManager::Instance) CommentManager::Instance->TableBrokenComment();
         happynies -= 25;
     }
-    if (TableController* table = myTable) {
-        table->reserved = false;
-        table->neededItems.clear();
-        if (table->myComputer) table->myComputer->SetEmpty();
-        table->myCivil = nullptr;
-        closeVideoOf(table->laptopSetup ? table->notebook.get() : table->screen.get());
-    }
+    return seatedExit;
+}
+
+void Civil::releaseTable() {
+    TableController* table = myTable;
+    if (!table) return;
+    table->reserved = false;
+    table->neededItems.clear();
+    if (table->myComputer) table->myComputer->SetEmpty();
+    table->myCivil = nullptr;
+    closeVideoOf(table->laptopSetup ? table->notebook.get() : table->screen.get());
+}
+
+void Civil::releaseConsole() {
+    ConsoleController* console = myConsole;
+    if (!console) return;
+    console->reserved = false;
+    console->neededItems.clear();
+    if (console->myComputer) console->myComputer->SetEmpty();
+    console->myCivil = nullptr;
+    closeVideoOf(console->television);
+}
+
+void Civil::leaveTable(Leave why) {
+    standUp(why);
+    releaseTable();
     if (myMessage) myMessage->LineOn();
 }
 
@@ -729,27 +751,9 @@ void Civil::hideJoysticks() {
 }
 
 void Civil::leaveConsole(Leave why) {
-    const bool wasSeated = myAgent && !myAgent->enabled();
-    if (anim) anim->setTrigger("reset");
-    if (myAgent) myAgent->setEnabled(true);
-    const bool seatedExit = why == Leave::SessionOver || wasSeated;
-    if (seatedExit && myAgent) myAgent->warp(chairNearPosition);
-    wanderToFreshPoint();
-    civilEnum = CivilEnum::Idle;
-    if (CustomerManager::Instance) CustomerManager::Instance->CheckCustomers();
-    if (seatedExit) payeable = true;
-    if (why == Leave::Broken) {
-        if (CommentManager::Instance) CommentManager::Instance->TableBrokenComment();
-        happynies -= 25;
-    }
+    const bool seatedExit = standUp(why);
     if (why != Leave::Closed || seatedExit) hideJoysticks();
-    if (ConsoleController* console = myConsole) {
-        console->reserved = false;
-        console->neededItems.clear();
-        if (console->myComputer) console->myComputer->SetEmpty();
-        console->myCivil = nullptr;
-        closeVideoOf(console->television);
-    }
+    releaseConsole();
     if (myMessage) myMessage->LineOn();
 }
 
@@ -832,25 +836,13 @@ void Civil::onTriggerEnter(Collider& other) {
 void Civil::freeSeat() {
     switch (civilEnum) {
     case CivilEnum::Customer:
-        if (TableController* table = myTable) {
-            table->reserved = false;
-            if (table->myComputer) table->myComputer->SetEmpty();
-            table->myCivil = nullptr;
-            table->neededItems.clear();
-            closeVideoOf(table->laptopSetup ? table->notebook.get() : table->screen.get());
-        }
+        releaseTable();
         payeable = false;
         break;
     case CivilEnum::CustomerConsole:
         if ((joystickBlack && joystickBlack->activeSelf()) || (joystickWhite && joystickWhite->activeSelf()))
             hideJoysticks();
-        if (ConsoleController* console = myConsole) {
-            console->reserved = false;
-            if (console->myComputer) console->myComputer->SetEmpty();
-            console->myCivil = nullptr;
-            console->neededItems.clear();
-            closeVideoOf(console->television);
-        }
+        releaseConsole();
         payeable = false;
         break;
     case CivilEnum::CustomerArcade:

@@ -123,6 +123,7 @@ private:
     void consoleStep();
     void arcadeStep();
     void takeChairOf(ItemName* chair);
+    bool claimSeat(bool& reserved, CivilEnum state);
     bool tryTable();
     bool tryConsole();
     bool tryArcade();
@@ -131,6 +132,9 @@ private:
     void sitAtTable();
     void sitAtConsole();
     void seated(Computers* row);
+    bool standUp(Leave why);
+    void releaseTable();
+    void releaseConsole();
     void leaveTable(Leave why);
     void leaveConsole(Leave why);
     void leaveArcade(bool broken);
