@@ -4,26 +4,17 @@
 // inside the view, and the share of the frame spent in game logic; and the same view without them.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-
-#include <chrono>
 #include <string>
 
-#include "app/WindowPlay.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/window/SdlWindow.h"
 #include "ScriptedGame.h"
+#include "WindowFrames.h"
 
 namespace bl {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 // From the street's east end, looking west along it: the crowd spreads across the view.
 constexpr const char* kStreetView = "newgame startup\n"
@@ -48,40 +39,8 @@ int customersInView(Scene& scene, int width, int height) {
 // range(0): 1 with the population, 0 with it switched off (the same view's cost without people).
 void BM_CrowdInView(benchmark::State& state) {
     auto engine = bench::scriptedGame(std::string(kStreetView) + (state.range(0) ? "" : kNoCrowd));
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    o.width = 1280;
-    o.height = 720;
-    std::string why;
-    auto window = SdlWindow::open(o, &why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
-    window->apply(engine->screen());
-    WindowPlay play(*engine, *window, WindowPlay::Options{});
-    for (int f = 0; f < 40; ++f) {
-        engine->step(1.0 / 60);
-        play.drawFrame();
-    }
-    glFinish();
-    double logic = 0, drawing = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        engine->step(1.0 / 60);
-        const auto t1 = Clock::now();
-        play.drawFrame();
-        glFinish();
-        const auto t2 = Clock::now();
-        window->swap();
-        logic += seconds(t0, t1);
-        drawing += seconds(t1, t2);
-    }
-    const double total = logic + drawing;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (!bench::measureWindowFrames(state, *engine, 1280, 720)) return;
     state.counters["inView"] = customersInView(*engine->scene(), 1280, 720);
-    state.counters["logic%"] = total > 0 ? 100 * logic / total : 0;
 }
 BENCHMARK(BM_CrowdInView)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,33 +4,22 @@
 //   - start-up: from spawning the executable to its first drawn menu frame (--frames 1).
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "app/GameRegistry.h"
-#include "app/WindowPlay.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
-#include "platform/window/GlRenderer.h"
-#include "platform/window/ImGuiCanvas.h"
-#include "platform/window/SdlWindow.h"
 #include "Furnish.h"
 #include "ScriptedGame.h"
+#include "WindowFrames.h"
 
 namespace bl {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 // A whole frame of the game in its window as the player has it: one engine step, the world drawn at
 // the screen's render scale and scaled up, the interface at full size, swapped. range(0): placed
@@ -40,38 +29,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     bench::furnish(*engine, static_cast<int>(state.range(0)));
     if (state.range(1) == 0) engine->screen().setRenderScale(1);
 
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    std::string why;
-    auto window = SdlWindow::open(o, &why);
-    if (!window) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return;
-    }
-    window->apply(engine->screen());
-    WindowPlay play(*engine, *window, WindowPlay::Options{});
-    // Long enough for still items to be merged.
-    for (int f = 0; f < 40; ++f) {
-        engine->step(1.0 / 60);
-        play.drawFrame();
-    }
-    glFinish();
-    double logic = 0, drawing = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        engine->step(1.0 / 60);
-        const auto t1 = Clock::now();
-        play.drawFrame();
-        glFinish();
-        const auto t2 = Clock::now();
-        window->swap();
-        logic += seconds(t0, t1);
-        drawing += seconds(t1, t2);
-    }
-    const double total = logic + drawing;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["logic%"] = total > 0 ? 100 * logic / total : 0;
+    if (!bench::measureWindowFrames(state, *engine)) return;
     state.counters["renderScale"] = engine->screen().renderScale();
 }
 // Frames per second count wall-clock time: the drawing runs partly outside this process (the X server).
