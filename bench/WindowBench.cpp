@@ -4,6 +4,7 @@
 //   - start-up: from spawning the executable to its first drawn menu frame (--frames 1).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -11,10 +12,12 @@
 #include "app/GameRegistry.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "Furnish.h"
+#include "PhaseClock.h"
 #include "ScriptedGame.h"
 #include "WindowFrames.h"
 
@@ -34,6 +37,27 @@ void BM_GameSceneFrame(benchmark::State& state) {
 }
 // Frames per second count wall-clock time: the drawing runs partly outside this process (the X server).
 BENCHMARK(BM_GameSceneFrame)->ArgsProduct({{200, 1000}, {1, 0}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The logic share of that frame on its own, headless: one engine step of the same scene, split into
+// physics, crowd and the rest, with the bodies still awake after the items settled.
+void BM_GameSceneStep(benchmark::State& state) {
+    auto engine = bench::scriptedGame();
+    bench::furnish(*engine, static_cast<int>(state.range(0)));
+    if (getenv("NOCUST")) engine->scene()->find("Customers")->setActive(false);
+    bench::PhaseTimes phases;
+    bench::installPhaseClock(*engine, phases);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) engine->step(1.0 / 60);
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["physics_ms"] = phases.physics / frames * 1e3;
+    state.counters["crowd_ms"] = phases.crowd / frames * 1e3;
+    state.counters["rest_ms"] = (total - phases.physics - phases.crowd) / frames * 1e3;
+    int awake = 0;
+    for (Rigidbody* b : engine->scene()->findComponents<Rigidbody>()) awake += !b->isKinematic() && !b->isSleeping();
+    state.counters["awakeBodies"] = awake;
+}
+BENCHMARK(BM_GameSceneStep)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     const std::string cmd = std::string(BL_BINARY) + " --frames 1 --prefs /tmp/bl-bench-startup.db >/dev/null 2>&1";

@@ -207,6 +207,7 @@ struct PhysicsWorld::Impl {
         Vec3 center{};              // shape centre in the object's space
         bool warned = false;
         std::uint64_t seenMove = 0; // the transform's worldChangedAt when its pose was last pushed
+        bool testedHere = false;    // a trigger's pairs were tested at its present pose
     };
 
     // One Rigidbody in the world: a compound of its colliders.
@@ -248,6 +249,7 @@ struct PhysicsWorld::Impl {
         Collider* b;
         bool heardA = false; // each side hears an exit only after it heard the enter
         bool heardB = false;
+        std::uint64_t seen = 0; // the report that last found it
     };
     struct Found {
         ColliderSlot* a;
@@ -307,6 +309,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t syncedEpoch = ~std::uint64_t{0};
     std::map<PairKey, Pair> touching; // colliders in contact
     std::map<PairKey, Pair> inside;   // trigger overlaps
+    std::uint64_t reportCount = 0;    // stamps the pairs each report finds
     btCollisionObject probe;          // stands in for query shapes in contact tests
 
     // ---- lookups -------------------------------------------------------------------------------
@@ -578,6 +581,7 @@ struct PhysicsWorld::Impl {
         o.setUserPointer(&s);
         int flags = o.getCollisionFlags();
         if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        s.testedHere = false;
         const bool moving = s.character || b;
         flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         o.setCollisionFlags(flags);
@@ -761,6 +765,7 @@ struct PhysicsWorld::Impl {
                 // Whatever rested on a solid that moved must notice; nothing rests on a trigger.
                 const bool supports = s.character || !c.isTrigger();
                 if (supports) wakeAround(*s.object);
+                s.testedHere = false;
                 s.object->setWorldTransform(pose);
                 s.object->setInterpolationWorldTransform(pose);
                 world.updateSingleAabb(s.object.get());
@@ -909,8 +914,14 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    void findContacts(std::vector<Found>& found) {
+    // The pairs a report found that were not known before, once each in the order found, with
+    // their contact points; known pairs are only stamped as found again.
+    struct FreshPairs {
         std::map<PairKey, std::size_t> at;
+        std::vector<Found> found;
+    };
+
+    void findContacts(FreshPairs& fresh) {
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -922,17 +933,16 @@ struct PhysicsWorld::Impl {
                 if (pt.getDistance() > kContactOffset) continue;
                 ColliderSlot* s0 = resolve(o0, pt.m_index0);
                 ColliderSlot* s1 = resolve(o1, pt.m_index1);
-                if (!pairable(s0, s1)) continue;
+                if (!pairable(s0, s1) || stamp(touching, s0, s1)) continue;
                 // Bullet's normal points from body 1 to body 0: out of the other, towards s0.
                 ContactPoint cp{fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
                                 fromBt(pt.m_normalWorldOnB), pt.getDistance()};
-                note(found, at, s0, s1, &cp);
+                note(fresh, s0, s1, &cp);
             }
         }
     }
 
-    void findOverlaps(std::vector<Found>& found) {
-        std::map<PairKey, std::size_t> at;
+    void findOverlaps(FreshPairs& fresh) {
         btManifoldArray manifolds;
         for (auto& sp : colliders) {
             ColliderSlot& g = *sp;
@@ -952,24 +962,48 @@ struct PhysicsWorld::Impl {
                         const btManifoldPoint& pt = m->getContactPoint(j);
                         if (pt.getDistance() > kContactOffset) continue;
                         ColliderSlot* os = resolve(other, ghostFirst ? pt.m_index1 : pt.m_index0);
-                        if (pairable(&g, os)) note(found, at, &g, os, nullptr);
+                        if (pairable(&g, os) && !stamp(inside, &g, os)) note(fresh, &g, os, nullptr);
                     }
                 }
             }
         }
     }
 
-    static void note(std::vector<Found>& found, std::map<PairKey, std::size_t>& at, ColliderSlot* s0,
-                     ColliderSlot* s1, const ContactPoint* seenBy0) {
+    static PairKey keyOf(const ColliderSlot* s0, const ColliderSlot* s1) {
+        return s1->order < s0->order ? PairKey{s1->order, s0->order} : PairKey{s0->order, s1->order};
+    }
+
+    // Marks a known pair as found by this report; false when the pair is new.
+    bool stamp(std::map<PairKey, Pair>& known, const ColliderSlot* s0, const ColliderSlot* s1) const {
+        auto it = known.find(keyOf(s0, s1));
+        if (it == known.end()) return false;
+        it->second.seen = reportCount;
+        return true;
+    }
+
+    static void note(FreshPairs& fresh, ColliderSlot* s0, ColliderSlot* s1, const ContactPoint* seenBy0) {
         const bool swap = s1->order < s0->order;
-        const PairKey key = swap ? PairKey{s1->order, s0->order} : PairKey{s0->order, s1->order};
-        auto [it, fresh] = at.try_emplace(key, found.size());
-        if (fresh) found.push_back({swap ? s1 : s0, swap ? s0 : s1, {}});
+        auto [it, isNew] = fresh.at.try_emplace(keyOf(s0, s1), fresh.found.size());
+        if (isNew) fresh.found.push_back({swap ? s1 : s0, swap ? s0 : s1, {}});
         if (seenBy0) {
             ContactPoint p = *seenBy0;
             if (swap) p.normal = -p.normal;
-            found[it->second].points.push_back(p);
+            fresh.found[it->second].points.push_back(p);
         }
+    }
+
+    // Takes out of `known` the pairs this report did not find.
+    std::vector<Pair> unfound(std::map<PairKey, Pair>& known) const {
+        std::vector<Pair> gone;
+        for (auto it = known.begin(); it != known.end();) {
+            if (it->second.seen == reportCount) {
+                ++it;
+                continue;
+            }
+            gone.push_back(it->second);
+            it = known.erase(it);
+        }
+        return gone;
     }
 
     Vec3 velocityOf(const ColliderSlot& s) const {
@@ -1010,49 +1044,32 @@ struct PhysicsWorld::Impl {
     }
 
     void report() {
-        std::vector<Found> overlaps, contacts;
+        ++reportCount;
+        FreshPairs overlaps, contacts;
         findOverlaps(overlaps);
         findContacts(contacts);
 
         // Trigger pairs: what stopped and what started overlapping.
-        std::map<PairKey, Pair> nowInside;
+        std::vector<Pair> left = unfound(inside);
         std::vector<PairKey> entered;
-        for (const Found& f : overlaps) {
+        for (const Found& f : overlaps.found) {
             const PairKey k{f.a->order, f.b->order};
-            auto old = inside.find(k);
-            if (old != inside.end()) {
-                nowInside.emplace(k, old->second);
-            } else {
-                nowInside.emplace(k, Pair{f.a->collider, f.b->collider});
-                entered.push_back(k);
-            }
+            inside.emplace(k, Pair{f.a->collider, f.b->collider, false, false, reportCount});
+            entered.push_back(k);
         }
-        std::vector<Pair> left;
-        for (const auto& [k, p] : inside)
-            if (!nowInside.count(k)) left.push_back(p);
-        inside = std::move(nowInside);
 
         // Contact pairs: what started touching, with what the reports need, taken now.
-        std::map<PairKey, Pair> nowTouching;
+        std::vector<Pair> parted = unfound(touching);
         std::vector<CollisionEvent> started;
-        for (Found& f : contacts) {
+        for (Found& f : contacts.found) {
             const PairKey k{f.a->order, f.b->order};
-            auto old = touching.find(k);
-            if (old != touching.end()) {
-                nowTouching.emplace(k, old->second);
-                continue;
-            }
-            nowTouching.emplace(k, Pair{f.a->collider, f.b->collider});
+            touching.emplace(k, Pair{f.a->collider, f.b->collider, false, false, reportCount});
             std::vector<ContactPoint> flipped = f.points;
             for (ContactPoint& p : flipped) p.normal = -p.normal;
             const Vec3 va = velocityOf(*f.a), vb = velocityOf(*f.b);
             started.push_back({k, f.a->collider, f.b->collider, collisionFor(*f.b->collider, std::move(f.points), vb - va),
                                collisionFor(*f.a->collider, std::move(flipped), va - vb)});
         }
-        std::vector<Pair> parted;
-        for (const auto& [k, p] : touching)
-            if (!nowTouching.count(k)) parted.push_back(p);
-        touching = std::move(nowTouching);
 
         // From here on handlers run: they may disable colliders (which removes their pairs) or
         // destroy objects (which are marked at once and removed when the phase ends).
@@ -1098,9 +1115,27 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // A trigger that stands still, alone or on a sleeping body, has nothing new to find among
+    // sleeping bodies and static colliders: it sleeps too, so Bullet tests its pairs only with what
+    // is awake, and its pairs with the sleepers keep their last result. It stays awake for the step
+    // after it entered the world or moved, so that its pairs are tested at its new pose.
+    void restTriggers() {
+        for (auto& sp : colliders) {
+            ColliderSlot& s = *sp;
+            if (!s.object || s.character || s.object->hasContactResponse()) continue;
+            const BodySlot* b = slotOf(s.owner);
+            const bool bodyAtRest = !b || (b->body && !b->rb->kinematic_ && !b->body->isActive());
+            const bool rest = s.testedHere && bodyAtRest;
+            s.testedHere = true;
+            const int state = rest ? ISLAND_SLEEPING : DISABLE_DEACTIVATION;
+            if (s.object->getActivationState() != state) s.object->forceActivationState(state);
+        }
+    }
+
     void step(float dt) {
         prepare();
         applyRequests(dt);
+        restTriggers();
         world.stepSimulation(dt, 0, dt);
         writeBack();
         report();

@@ -629,5 +629,66 @@ TEST_F(PhysicsTest, ItemRestingOnAThinFloorFallsAsleepStaysAsleepAndWakesWhenHit
     EXPECT_GT(item.transform().position().x, 1.01f);
 }
 
+// Triggers that stand still sleep with what sleeps around them; what they report must not change.
+TEST_F(PhysicsTest, ATriggerAtRestStillSeesWhatComesGoesOrLiesWhereItIsMoved) {
+    engine.time().fixedDeltaTime = 0.02;
+    floor();
+    auto& crate = body("Crate", {0, 0.5f, 0});
+    auto& other = body("Other", {6, 0.5f, 0});
+    const auto settle = [&] {
+        for (int i = 0; i < 60 * 5 && !(crate.getComponent<Rigidbody>()->isSleeping() &&
+                                        other.getComponent<Rigidbody>()->isSleeping()); ++i)
+            frames(1);
+        ASSERT_TRUE(crate.getComponent<Rigidbody>()->isSleeping());
+        ASSERT_TRUE(other.getComponent<Rigidbody>()->isSleeping());
+    };
+    settle();
+
+    // Set down over a sleeping crate, it finds it, and nothing more while all rests.
+    auto& zone = box("Zone", {0, 1, 0}, {3, 2, 3}, false);
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    zone.addComponent<Recorder>();
+    scene.activate(zone);
+    frames(120);
+    EXPECT_EQ(recorder(zone).events, (Events{"enter:Crate"}));
+
+    // A ball flying through, over the crate, is seen coming and going.
+    auto& ball = body("Ball", {-3, 1.5f, 0}, {0.5f, 0.5f, 0.5f});
+    ball.getComponent<Rigidbody>()->setUseGravity(false);
+    ball.getComponent<Rigidbody>()->setVelocity({8, 0, 0});
+    frames(90);
+    EXPECT_EQ(recorder(zone).events, (Events{"enter:Crate", "enter:Ball", "exit:Ball"}));
+    scene.destroy(ball);
+    frames(1);
+
+    // The sleeping crate, carried out, is seen leaving.
+    crate.transform().setPosition({0, 0.5f, -5});
+    frames(60);
+    EXPECT_EQ(recorder(zone).events.back(), "exit:Crate");
+
+    // Moved onto the other sleeping body, the zone finds it.
+    settle();
+    zone.transform().setPosition({6, 1, 0});
+    frames(30);
+    EXPECT_EQ(recorder(zone).events.back(), "enter:Other");
+    EXPECT_EQ(recorder(zone).events.size(), 5u);
+
+    // A trigger riding on a body that fell asleep goes where the body is carried.
+    auto& table = body("Table", {-6, 0.5f, 0});
+    auto& sensor = object("Sensor", {}, &table);
+    sensor.transform().setLocalPosition({0, 0.6f, 1.5f});
+    sensor.addComponent<BoxCollider>().setSize({1, 1, 1});
+    sensor.getComponent<BoxCollider>()->setTrigger(true);
+    sensor.addComponent<Recorder>();
+    scene.activate(sensor);
+    for (int i = 0; i < 60 * 5 && !table.getComponent<Rigidbody>()->isSleeping(); ++i) frames(1);
+    ASSERT_TRUE(table.getComponent<Rigidbody>()->isSleeping());
+    frames(60);
+    EXPECT_EQ(recorder(sensor).events, Events{});
+    table.transform().setPosition({6, 0.5f, -1.5f});
+    frames(30);
+    EXPECT_EQ(recorder(sensor).events, (Events{"enter:Zone", "enter:Other"})) << "the sensor now lies over the other body";
+}
+
 } // namespace
 } // namespace bl
