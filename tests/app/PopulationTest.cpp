@@ -17,7 +17,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
@@ -200,11 +200,12 @@ TEST(Population, LetGoTheFigureFallsAsOneBodyAndItsJointsHold) {
     for (auto& [path, o] : parts) rest.push_back(o->transform().localPosition());
     const float headStanding = Population::part(f, "Hips/Spine/Chest/Head").transform().position().y;
 
-    // What a knock-down does: the walking and posing stop, the body's own capsule goes, the parts
+    // What a knock-down does: the walking and posing stop, the body's own volume goes, the parts
     // become solid and fall.
     f.getComponent<Animator>()->setEnabled(false);
     f.getComponent<NavMeshAgent>()->setEnabled(false);
-    f.getComponent<CapsuleCollider>()->setEnabled(false);
+    ASSERT_NE(f.getComponent<BoxCollider>(), nullptr);
+    f.getComponent<BoxCollider>()->setEnabled(false);
     for (auto& [path, o] : parts) {
         o->getComponent<Collider>()->setEnabled(true);
         o->getComponent<Rigidbody>()->setKinematic(false);

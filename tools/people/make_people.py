@@ -321,7 +321,7 @@ def figure(i, rng, crowd, points):
         {'type': 'Animator', 'states': states({'hip': hip}), 'transitions': transitions(), 'defaultState': 'idle',
          'blendTime': 0.25},
         {'type': 'AudioSource'},
-        {'type': 'CapsuleCollider', 'radius': 0.28, 'height': r(H), 'center': vec(0, H / 2, 0)},
+        {'type': 'BoxCollider', 'size': vec(0.5, H, 0.5), 'center': vec(0, H / 2, 0)},
         {'type': 'Rigidbody', 'isKinematic': True},
         {'type': 'CivilFootsteps', 'mySource': {'ref': './'}, 'footstepsClips': STEPS, 'civil': {'ref': './'},
          'delay': r(0.62 / walk_speed)},
