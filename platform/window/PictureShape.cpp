@@ -42,12 +42,14 @@ void outlineStar(ImDrawList& dl, const std::array<ImVec2, 10>& p, ImU32 c, float
     dl.AddPolyline(p.data(), static_cast<int>(p.size()), c, ImDrawFlags_Closed, thickness);
 }
 
-// A bold stroke through `points` with round joins and ends: a dark edge first, the tint over it, so
-// the mark reads on light and dark grounds.
+// A bold stroke through `points`: a dark edge first, the tint over it, so the mark reads on light
+// and dark grounds. The joins are mitred by the polyline; the ends get a cap only when the mark is
+// big enough on screen for a square end to show (tables' panels draw dozens of small marks).
 void boldStroke(ImDrawList& dl, const ImVec2* points, int count, float line, float edge, ImU32 dark, ImU32 ink) {
     for (const auto& [width, c] : {std::pair{line + edge * 2, dark}, std::pair{line, ink}}) {
-        for (int i = 0; i + 1 < count; ++i) dl.AddLine(points[i], points[i + 1], c, width);
-        for (int i = 0; i < count; ++i) dl.AddCircleFilled(points[i], width * 0.5f, c, 16);
+        dl.AddPolyline(points, count, c, ImDrawFlags_None, width);
+        if (width >= 6)
+            for (int i : {0, count - 1}) dl.AddCircleFilled(points[i], width * 0.5f, c);
     }
 }
 
