@@ -8,6 +8,7 @@
 #include "app/ScenarioError.h"
 #include "app/Selector.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/render/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Dropdown.h"
@@ -134,8 +135,14 @@ void ScenarioRunner::execute(const ScenarioLine& l) {
     fail("unknown command '" + cmd + "'");
 }
 
+void ScenarioRunner::stepFrame() {
+    if (viewWidth_ > 0 && viewHeight_ > 0)
+        if (Scene* scene = engine_.scene()) CanvasSet::of(*scene).setView(*scene, viewWidth_, viewHeight_);
+    engine_.step(frameTime_);
+}
+
 void ScenarioRunner::stepFrames(long long n) {
-    for (long long i = 0; i < n; ++i) engine_.step(frameTime_);
+    for (long long i = 0; i < n; ++i) stepFrame();
 }
 
 long long ScenarioRunner::framesFor(double seconds, const ScenarioLine& l) const {
@@ -180,9 +187,9 @@ void ScenarioRunner::runUntilScene(int number, double seconds) {
     // The menu loads the game scene at the end of a frame; the game's first frame runs after it.
     long long limit = static_cast<long long>(std::ceil(seconds / frameTime_));
     for (long long i = 0; i < limit; ++i) {
-        engine_.step(frameTime_);
+        stepFrame();
         if (engine_.scene() && engine_.scene()->number() == number && !engine_.scenes().loading()) {
-            engine_.step(frameTime_);
+            stepFrame();
             return;
         }
     }
@@ -296,7 +303,7 @@ void ScenarioRunner::untilCommand(const ScenarioLine& l) {
     for (long long i = 0;; ++i) {
         if (holds(left, l.words[2], right, &found)) return;
         if (i >= limit) break;
-        engine_.step(frameTime_);
+        stepFrame();
     }
     throw ScenarioError::failed("expected " + l.words[1] + " " + l.words[2] + " " + l.words[3] + " within " +
                                 l.words[5] + " s, found " + found);

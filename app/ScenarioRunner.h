@@ -28,6 +28,13 @@ public:
     void run(const ScenarioScript& script);
 
     double frameTime() const { return frameTime_; }
+    // The size of the window the run will be shown in (a picture taken after it): every scene it
+    // steps lays its interface out for that size, as the window will draw it. 0 keeps the canvases'
+    // reference size, as headless.
+    void setView(int width, int height) {
+        viewWidth_ = width;
+        viewHeight_ = height;
+    }
 
 private:
     using Handler = void (ScenarioRunner::*)(const ScenarioLine&);
@@ -40,6 +47,7 @@ private:
     static const std::vector<Command>& commands();
 
     void execute(const ScenarioLine& line);
+    void stepFrame();
 
     void newgameCommand(const ScenarioLine& l);
     void continueCommand(const ScenarioLine& l);
@@ -80,6 +88,7 @@ private:
 
     Engine& engine_;
     std::ostream& out_;
+    int viewWidth_ = 0, viewHeight_ = 0;
     PathEvaluator paths_;
     double frameTime_ = 1.0 / 60.0;
     // The game's input bindings, read on the first press, hold or axis; empty without an assets folder.

@@ -65,7 +65,7 @@ void CustomerEmoji::lateUpdate() {
     if (p.z <= 0.05f) return show(false);
     // Screen points count from the bottom left, widget anchors from the top left.
     icon->anchorMin = icon->anchorMax = {p.x / area.width, 1 - p.y / area.height, 0};
-    const float tanHalf = std::tan(camera->shownFieldOfView() * 0.5f * 0.01745329f);
+    const float tanHalf = std::tan(camera->fieldOfViewAt(area.width / area.height) * 0.5f * 0.01745329f);
     const float pixels = worldSize / (2 * p.z * tanHalf) * area.height;
     icon->size = {pixels, pixels, 0};
     show(true);

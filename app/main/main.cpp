@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
                 screen.setResolutions(std::move(modes));
             }
             ScenarioRunner runner(*engine, std::cout);
+            runner.setView(options.size.width, options.size.height);
             if (options.scenario) runner.run(ScenarioScript::load(*options.scenario));
             else runner.run(ScenarioScript::parse("scene 0\n", "(screenshot)"));
             std::string whyNot;

@@ -22,17 +22,22 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("keptAspect", &Camera::keptAspect);
 }
 
-float Camera::shownFieldOfView() const {
-    if (!(aspect > 0) || !(keptAspect > 0) || aspect >= keptAspect) return fieldOfView;
+float Camera::fieldOfViewAt(float viewAspect) const {
+    if (!(viewAspect > 0) || !(keptAspect > 0) || viewAspect >= keptAspect) return fieldOfView;
     constexpr float toRadians = std::numbers::pi_v<float> / 360.0f; // half the angle, in radians
-    const float halfTan = std::tan(fieldOfView * toRadians) * keptAspect / aspect;
+    const float halfTan = std::tan(fieldOfView * toRadians) * keptAspect / viewAspect;
     return std::min(std::atan(halfTan) / toRadians, 179.0f);
 }
 
+namespace {
+float viewAspect(float width, float height, float otherwise) { return width > 0 && height > 0 ? width / height : otherwise; }
+} // namespace
+
 Vec3 Camera::screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const {
     // screen.z is the distance along the view direction.
-    float halfH = std::tan(shownFieldOfView() * std::numbers::pi_v<float> / 360.0f) * screen.z;
-    float halfW = halfH * aspect;
+    const float a = viewAspect(screenWidth, screenHeight, aspect);
+    float halfH = std::tan(fieldOfViewAt(a) * std::numbers::pi_v<float> / 360.0f) * screen.z;
+    float halfW = halfH * a;
     float nx = screenWidth > 0 ? screen.x / screenWidth * 2 - 1 : 0;
     float ny = screenHeight > 0 ? screen.y / screenHeight * 2 - 1 : 0;
     return transform().transformPoint({nx * halfW, ny * halfH, screen.z});
@@ -40,9 +45,10 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeig
 
 Vec3 Camera::worldToScreenPoint(Vec3 world, float screenWidth, float screenHeight) const {
     const Vec3 local = transform().inverseTransformPoint(world);
-    const float tanHalf = std::tan(shownFieldOfView() * std::numbers::pi_v<float> / 360.0f);
-    if (std::abs(local.z) < 1e-6f || tanHalf <= 0 || aspect <= 0) return {screenWidth / 2, screenHeight / 2, local.z};
-    const float nx = local.x / (local.z * tanHalf * aspect);
+    const float a = viewAspect(screenWidth, screenHeight, aspect);
+    const float tanHalf = std::tan(fieldOfViewAt(a) * std::numbers::pi_v<float> / 360.0f);
+    if (std::abs(local.z) < 1e-6f || tanHalf <= 0 || a <= 0) return {screenWidth / 2, screenHeight / 2, local.z};
+    const float nx = local.x / (local.z * tanHalf * a);
     const float ny = local.y / (local.z * tanHalf);
     return {(nx + 1) / 2 * screenWidth, (ny + 1) / 2 * screenHeight, local.z};
 }

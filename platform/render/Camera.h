@@ -24,13 +24,16 @@ public:
     // fieldOfView gives at keptAspect.
     float keptAspect = 0;
     // The vertical angle the camera draws with at its aspect, in degrees (see keptAspect).
-    float shownFieldOfView() const;
+    float shownFieldOfView() const { return fieldOfViewAt(aspect); }
+    // The vertical angle it would draw with on a view of `viewAspect` (width over height).
+    float fieldOfViewAt(float viewAspect) const;
 
     // The world point under a screen point (pixels from the bottom left) at `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen, float screenWidth, float screenHeight) const;
     // The other way: the screen point (pixels from the bottom left) where a world point shows, with z
-    // its distance in front of the camera (negative behind it). Uses `aspect`, which the window keeps
-    // equal to its viewport's.
+    // its distance in front of the camera (negative behind it). Both project onto a screen of the
+    // size given, whatever view the window last drew (a picture taken at another size, say); without
+    // a size they use `aspect`, which the window keeps equal to its viewport's.
     Vec3 worldToScreenPoint(Vec3 world, float screenWidth, float screenHeight) const;
 
     // The camera the window draws through: of the enabled cameras on objects active in the hierarchy,

@@ -55,5 +55,24 @@ TEST_F(CameraFixture, ScreenToWorldAndBackIsTheSamePoint) {
     }
 }
 
+// A picture taken at another size than the window last drew (a phone held upright) projects with
+// that picture's aspect and the widened angle it would be drawn with.
+TEST_F(CameraFixture, ProjectsOntoTheScreenItIsGivenNotTheLastDrawnView) {
+    camera.transform().setPosition({0, 0, 0});
+    camera.fieldOfView = 60;
+    camera.keptAspect = 16.0f / 9;
+    const Vec3 point{0.8f, -0.5f, 4};
+    camera.aspect = 1080.0f / 2340; // as if the window had drawn the portrait view
+    const Vec3 drawn = camera.worldToScreenPoint(point, 1080, 2340);
+    camera.aspect = 16.0f / 9; // the landscape view of a headless start
+    const Vec3 given = camera.worldToScreenPoint(point, 1080, 2340);
+    EXPECT_NEAR(given.x, drawn.x, 1e-2);
+    EXPECT_NEAR(given.y, drawn.y, 1e-2);
+    EXPECT_GT(camera.fieldOfViewAt(1080.0f / 2340), 60) << "the upright view is taller";
+    const Vec3 back = camera.screenToWorldPoint(given, 1080, 2340);
+    EXPECT_NEAR(back.x, point.x, 1e-3);
+    EXPECT_NEAR(back.y, point.y, 1e-3);
+}
+
 } // namespace
 } // namespace bl

@@ -30,7 +30,11 @@ namespace bl {
 namespace {
 
 const std::filesystem::path kScenario = std::filesystem::path(BL_TEST_DIR) / "window" / "scenarios" / "customers_seated.scn";
-constexpr int kWidth = 1280, kHeight = 720;
+// The picture sizes: the landscape window and a phone held upright, whose taller view the icon
+// must follow as the world does.
+struct PictureSize {
+    int width, height;
+};
 
 // The colour the happy picture is tinted with (assets/ui/pictures.json, "moodHappy2").
 constexpr Color kHappyTint{0.3f, 0.8f, 0.3f, 1};
@@ -63,8 +67,9 @@ struct Spot {
     float x, y;
 };
 
-class CustomerShot : public ::testing::Test {
+class CustomerShot : public ::testing::TestWithParam<PictureSize> {
 protected:
+    const int kWidth = GetParam().width, kHeight = GetParam().height;
     std::filesystem::path dir;
     std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
@@ -127,7 +132,7 @@ protected:
     }
 };
 
-TEST_F(CustomerShot, SeatedCustomersShowAtTheirTablesAndTheNearOneWearsItsMoodIcon) {
+TEST_P(CustomerShot, SeatedCustomersShowAtTheirTablesAndTheNearOneWearsItsMoodIcon) {
     // The scene after the scenario: at least two customers seated, each on the chair of the table it took.
     const std::vector<Civil*> sitting = seated();
     ASSERT_GE(sitting.size(), 2u);
@@ -171,7 +176,7 @@ TEST_F(CustomerShot, SeatedCustomersShowAtTheirTablesAndTheNearOneWearsItsMoodIc
     float depth = 0;
     const Spot icon = onPicture(emoji->iconPoint(), &depth);
     ASSERT_GT(depth, 0);
-    const float tanHalf = std::tan(camera->shownFieldOfView() * 0.5f * 0.01745329f);
+    const float tanHalf = std::tan(camera->fieldOfViewAt(static_cast<float>(kWidth) / kHeight) * 0.5f * 0.01745329f);
     const int half = static_cast<int>(emoji->worldSize / (2 * depth * tanHalf) * kHeight / 2);
     ASSERT_GT(half, 12) << "the icon is big enough on screen to sample";
     ASSERT_TRUE(icon.x - half > 0 && icon.x + half < kWidth && icon.y - half > 0) << icon.x << "," << icon.y;
@@ -184,6 +189,11 @@ TEST_F(CustomerShot, SeatedCustomersShowAtTheirTablesAndTheNearOneWearsItsMoodIc
     EXPECT_LT(matching(p, {icon.x - 3.0f * side, icon.y}, half, kHappyTint, 0.985f), side * side / 50);
     EXPECT_LT(matching(p, {icon.x + 3.0f * side, icon.y}, half, kHappyTint, 0.985f), side * side / 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CustomerShot, ::testing::Values(PictureSize{1280, 720}, PictureSize{1080, 2340}),
+                         [](const ::testing::TestParamInfo<PictureSize>& i) {
+                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
 
 } // namespace
 } // namespace bl
