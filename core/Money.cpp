@@ -3,29 +3,36 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Ledger.h"
 #include "core/PrefKeys.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/store/PrefStore.h"
 
 namespace bl {
 
+Money Money::of(Engine& engine) { return Money(engine.prefs(), &engine.log(), &engine.service<Ledger>()); }
+
 float Money::read() const { return store_.getFloat(PrefKeys::money); }
 
-bool Money::write(float cash) {
+bool Money::write(float cash, float change, MoneyReason reason) {
     if (!std::isfinite(cash)) {
         if (log_) log_->error("money error");
         return false;
     }
+    const float before = read();
     store_.setFloat(PrefKeys::money, cash);
+    // The ledger keeps what the store took, so that its sum follows the cash to the cent.
+    if (ledger_ && change != 0) ledger_->record(store_.getInt(PrefKeys::gametimeday), reason, static_cast<double>(read()) - before);
     return true;
 }
 
-bool Money::add(float amount) { return write(read() + amount); }
+bool Money::add(float amount, MoneyReason reason) { return write(read() + amount, amount, reason); }
 
-bool Money::spend(float price) {
+bool Money::spend(float price, MoneyReason reason) {
     const float cash = read();
     if (!(cash >= price)) return false; // also false for a NaN price
-    return write(cash - price);
+    return write(cash - price, -price, reason);
 }
 
 std::string Money::format(float amount, int decimals) {

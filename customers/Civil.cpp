@@ -778,7 +778,7 @@ void Civil::arcadeStep() {
     if (arcadepayed) return;
     arcadepayed = true;
     arcadeMachinePrice += engine().random().range(0.5f * m->arcadeMoney, 2 * m->arcadeMoney);
-    Money(engine().prefs(), &engine().log()).add(arcadeMachinePrice);
+    Money::of(engine()).add(arcadeMachinePrice, MoneyReason::SessionIncome);
     if (MoneyTaker::Instance) MoneyTaker::Instance->GenerateMoneyTaker(arcadeMachinePrice);
     if (mySource && AudioManager::Instance) mySource->playOneShot(AudioManager::Instance->token, 1);
     arcadeusedRoutine = startRoutine(arcadeFinish());
@@ -878,7 +878,7 @@ void Civil::knockDown(Vec3 contact, Vec3 batPosition) {
         if (noPayEscape) {
             sitTimer = 0;
             payeable = false;
-            Money(engine().prefs(), &engine().log()).add(payedPrice);
+            Money::of(engine()).add(payedPrice, MoneyReason::SessionIncome);
             if (MoneyTaker::Instance) MoneyTaker::Instance->GenerateMoneyTaker(payedPrice);
             if (mySource && AudioManager::Instance) mySource->playOneShot(AudioManager::Instance->cashRegister, 0.5f);
             noPayEscape = false;

@@ -77,12 +77,12 @@ bool BuyButton::canOrder() const {
 }
 
 void BuyButton::startOrder() {
-    Money money(engine().prefs(), &engine().log());
+    Money money = Money::of(engine());
     if (button) button->clickable = false;
     if (slider) slider->gameObject().setActive(true);
     if (uiSoung) uiSoung->setEnabled(false);
     order = true;
-    money.add(-static_cast<float>(value));
+    money.add(-static_cast<float>(value), MoneyReason::Purchase);
 }
 
 void BuyButton::Buy() {

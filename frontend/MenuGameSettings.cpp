@@ -5,6 +5,7 @@
 #include "core/GameStyle.h"
 #include "core/LanguageManager.h"
 #include "core/PrefFlags.h"
+#include "core/Ledger.h"
 #include "core/PrefKeys.h"
 #include "frontend/LoadingSystem.h"
 #include "frontend/MenuManager.h"
@@ -80,6 +81,7 @@ void MenuGameSettings::StartGame() {
     for (std::string_view key : {PrefKeys::screenwidth, PrefKeys::screenheight, PrefKeys::fullscreen})
         window.push_back({key, prefs.hasKey(key), prefs.getInt(key)});
     prefs.deleteAll();
+    engine().service<Ledger>().clear(); // a new game's money starts its ledger afresh
     if (keepSensitivity) prefs.setFloat(PrefKeys::sensitivity, sensitivity);
     for (const KeptInt& k : window)
         if (k.had) prefs.setInt(k.key, k.value);

@@ -225,7 +225,7 @@ void PlayerRaycast::play(AudioClip AudioManager::*clip, float volume, float dela
 }
 
 bool PlayerRaycast::pay(float price) {
-    if (Money(engine().prefs()).spend(price)) return true;
+    if (Money::of(engine()).spend(price, MoneyReason::Purchase)) return true;
     engine().log().info("money error");
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "core/Language.h"
 #include "core/LocalizedText.h"
+#include "core/Ledger.h"
 #include "core/Money.h"
 #include "core/PrefFlags.h"
 #include "core/PrefKeys.h"
@@ -123,6 +124,33 @@ TEST(Money, AChangeToANonFiniteAmountIsRefusedAndLogged) {
     Log log;
     EXPECT_TRUE(Money(store, &log).add(-5.0f)) << "a finite debt is fine";
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Each change the cash takes goes into the ledger with its reason and day; refused ones do not, and
+// the ledger's sum follows the cash.
+TEST(Money, TheLedgerHoldsEveryChangeWithItsReasonAndDay) {
+    MemoryPrefStore store;
+    store.setFloat(PrefKeys::money, 1000);
+    store.setInt(PrefKeys::gametimeday, 1);
+    Ledger ledger;
+    Money money(store, nullptr, &ledger);
+    EXPECT_TRUE(money.add(12.5f, MoneyReason::SessionIncome));
+    EXPECT_TRUE(money.add(3, MoneyReason::Tip));
+    EXPECT_TRUE(money.spend(799, MoneyReason::Staff));
+    EXPECT_FALSE(money.spend(500, MoneyReason::Rent)) << "216.5 left";
+    EXPECT_FALSE(money.add(std::numeric_limits<float>::quiet_NaN(), MoneyReason::Fine));
+    store.setInt(PrefKeys::gametimeday, 2);
+    EXPECT_TRUE(money.add(-16.5f, MoneyReason::Bill));
+    EXPECT_EQ(money.read(), 200.0f);
+    EXPECT_EQ(ledger.entries().size(), 4u);
+    EXPECT_DOUBLE_EQ(1000 + ledger.total(), money.read());
+    const auto one = ledger.dayTotals(1), two = ledger.dayTotals(2);
+    EXPECT_EQ(one.size(), 3u);
+    EXPECT_DOUBLE_EQ(one.at(MoneyReason::SessionIncome), 12.5);
+    EXPECT_DOUBLE_EQ(one.at(MoneyReason::Staff), -799);
+    EXPECT_FALSE(one.count(MoneyReason::Rent)) << "the refused rent left no entry";
+    EXPECT_EQ(two.size(), 1u);
+    EXPECT_DOUBLE_EQ(two.at(MoneyReason::Bill), -16.5);
 }
 
 TEST(Money, FormatsWithExactDecimals) {
