@@ -1,5 +1,6 @@
 #include "customers/Civil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/LocalizedText.h"
@@ -70,6 +71,7 @@ void Civil::describe(TypeBuilder<Civil>& t) {
     t.field("earlySpawnPos", &Civil::earlySpawnPos);
     t.field("myTable", &Civil::myTable);
     t.field("payedPrice", &Civil::payedPrice);
+    t.field("foodPrice", &Civil::foodPrice);
     t.field("sitTimer", &Civil::sitTimer);
     t.field("bonusMoney", &Civil::bonusMoney);
     t.field("happynies", &Civil::happynies);
@@ -116,6 +118,7 @@ void Civil::OrderDelivered(std::string itemName, float price) {
     for (const char* food : foods) {
         if (itemName != food) continue;
         payedPrice += price;
+        foodPrice += price;
         if (AudioManager::Instance) AudioManager::Instance->PlaySound(AudioManager::Instance->cashRegister, 0.3f, 0);
         return;
     }
@@ -668,7 +671,15 @@ void Civil::chooseSession(Computers* row) {
     }
 }
 
+void Civil::bankOwed() {
+    Money money = Money::of(engine());
+    const float food = std::min(foodPrice, payedPrice);
+    money.add(payedPrice - food, MoneyReason::SessionIncome);
+    if (food > 0) money.add(food, MoneyReason::FoodSale);
+}
+
 void Civil::orderDraw(bool console) {
+    foodPrice = 0; // a new visit: nothing served yet
     Random& r = engine().random();
     if (r.value() > 0.65f) {
         startRoutine(orderRoutine(r.rangeInclusive(5, console ? 7 : 6), Order::Full, console));
@@ -878,7 +889,7 @@ void Civil::knockDown(Vec3 contact, Vec3 batPosition) {
         if (noPayEscape) {
             sitTimer = 0;
             payeable = false;
-            Money::of(engine()).add(payedPrice, MoneyReason::SessionIncome);
+            bankOwed();
             if (MoneyTaker::Instance) MoneyTaker::Instance->GenerateMoneyTaker(payedPrice);
             if (mySource && AudioManager::Instance) mySource->playOneShot(AudioManager::Instance->cashRegister, 0.5f);
             noPayEscape = false;

@@ -62,6 +62,7 @@ public:
     std::vector<Vec3> earlySpawnPos; // near the cafe, for a customer sent from far away
     Ref<TableController> myTable;
     float payedPrice = 0; // what the visit earned the cafe: what the customer owes
+    float foodPrice = 0;  // the part of payedPrice that is food and drink it was served
     float sitTimer = 0;   // seconds of session left
     float bonusMoney = 0;
     float happynies = 0;
@@ -80,6 +81,9 @@ public:
     float sessionLeft() const override { return sitTimer; }
     // The ordered food landed on the customer's seat.
     void OrderDelivered(std::string itemName, float price) override;
+    // Puts what the customer owes into the cash: the food it was served as food sales, the rest as
+    // the income of its time at the seat.
+    void bankOwed();
 
     // Sent in by the dispatch: choose a kind of seat and try to take one.
     void SetNewCustomer();

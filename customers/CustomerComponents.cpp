@@ -13,6 +13,7 @@
 #include "customers/ManWomanSFX.h"
 #include "customers/MenAndWomenAutoRotate.h"
 #include "customers/MoneyTaker.h"
+#include "customers/MyFood.h"
 #include "customers/OrderManager.h"
 #include "customers/OrderTaker.h"
 #include "customers/PayBill.h"
@@ -36,6 +37,7 @@ void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<ManWomanSFX>();
     registry.add<MenAndWomenAutoRotate>();
     registry.add<MoneyTaker>();
+    registry.add<MyFood>();
     registry.add<OrderManager>();
     registry.add<OrderTaker>();
     registry.add<PayBill>();

@@ -4,7 +4,7 @@
 
 namespace bl {
 
-// The keys of the texts customers post or order themselves (assets/text/customers.json); each exists
+// The keys of the texts customers post themselves (assets/text/customers.json); each exists
 // in all nine languages.
 struct CustomerTexts {
     // Reviews on sitting down in a room too cold or too hot.
@@ -20,18 +20,8 @@ struct CustomerTexts {
     // Hit with the bat while innocent: one of three.
     static constexpr std::array<std::string_view, 3> hit = {
         "customers.review.hit_not_guilty", "customers.review.hit_owner", "customers.review.hit_rude"};
-    // The order messages, by product.
-    static constexpr std::string_view orderChocolate = "customers.order.chocolate";
-    static constexpr std::string_view orderCola = "customers.order.cola";
-    static constexpr std::string_view orderEnergy = "customers.order.energy";
-    static constexpr std::string_view orderWater = "customers.order.water";
-    static constexpr std::string_view orderHotdog = "customers.order.hotdog";
-    static constexpr std::string_view orderHamburger = "customers.order.hamburger";
-
-    static constexpr std::array<std::string_view, 17> all = {
-        cold,   veryCold, weakFan,        fanCooled,   hot,           sweltering,   uselessFan,
-        tokenExpensive, hit[0], hit[1], hit[2], orderChocolate, orderCola, orderEnergy, orderWater, orderHotdog,
-        orderHamburger};
+    static constexpr std::array<std::string_view, 11> all = {
+        cold, veryCold, weakFan, fanCooled, hot, sweltering, uselessFan, tokenExpensive, hit[0], hit[1], hit[2]};
 };
 
 } // namespace bl

@@ -17,6 +17,7 @@
 #include "desktop/Poster.h"
 #include "desktop/Prices.h"
 #include "desktop/CheapItems.h"
+#include "desktop/Food.h"
 #include "desktop/FridgeManager.h"
 #include "desktop/Hungry.h"
 #include "desktop/Miner.h"
@@ -40,6 +41,7 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<Poster>();
     registry.add<Prices>();
     registry.add<CheapItems>();
+    registry.add<Food>();
     registry.add<FridgeManager>();
     registry.add<Hungry>();
     registry.add<Miner>();

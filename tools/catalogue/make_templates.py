@@ -568,10 +568,13 @@ def foods(entries):
         return item(e, parts=parts, collider=([0.16, 0.02, 0.065], [0, 0.01, 0]), mass=0.2,
                     item_fields={"isFood": True})
 
-    # By variant: the kitchen's six products in catalogue order.
+    # By variant: the kitchen's six products in catalogue order. Each is served from the kitchen and
+    # lets its body go as it appears there, so that it drops onto the counter.
     recipes = [water, cola, hotdog, burger, energy, chocolate]
     for e in entries:
-        yield pick(recipes, e["variant"])(e)
+        name, template = pick(recipes, e["variant"])(e)
+        template["components"].append({"type": "MyFood"})
+        yield name, template
 
 
 def poster(entries):
