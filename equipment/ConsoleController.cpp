@@ -172,6 +172,8 @@ void ConsoleController::recognisePart(ItemName& item) {
 
 void ConsoleController::receiveFood(ItemName& food) {
     if (food.itemGroup != "food" || neededItems.empty() || food.itemID != neededItems) return;
+    // Still in the player's hands (placement shows it against the seat): served once it is let go.
+    if (food.moveable || food.taked) return;
     GameObject& o = food.gameObject();
     if (auto* body = o.getComponent<Rigidbody>()) body->setKinematic(true);
     if (auto* box = o.getComponent<BoxCollider>()) box->setEnabled(false);

@@ -182,6 +182,8 @@ void TableController::recognisePart(ItemName& item) {
 
 void TableController::receiveFood(ItemName& food) {
     if (food.itemGroup != "food" || neededItems.empty() || food.itemID != neededItems) return;
+    // Still in the player's hands (placement shows it against the seat): served once it is let go.
+    if (food.moveable || food.taked) return;
     GameObject& o = food.gameObject();
     if (auto* body = o.getComponent<Rigidbody>()) body->setKinematic(true);
     if (auto* box = o.getComponent<BoxCollider>()) box->setEnabled(false);
