@@ -111,6 +111,30 @@ TEST(OrderDelivery, TheProductOnTheSeatThatOrderedItPaysStrikesTheMessageAndShow
     EXPECT_FLOAT_EQ(a.customer->payedPrice, 1.75f);
 }
 
+// Held against the seat while the player places it, the product is not served yet; let go there it
+// is, and it stays on the table, still, until it is taken away.
+TEST(OrderDelivery, AProductStillInTheHandsIsServedOnlyOnceLetGo) {
+    DeliveryWorld w;
+    auto s = w.seat({0, 0, 0});
+    w.prices->cokePrices = 2;
+    w.orders->NeedCokeTable(s.table->computerName, s.table, "pc", s.customer);
+    GameObject& cola = w.spawn("foodCola", TableWorld::kAside);
+    ItemName& name = TableWorld::name(cola);
+    name.moveable = true;
+    w.frames(1);
+    cola.transform().setPosition(DeliveryWorld::onTop(s));
+    w.frames(20);
+    EXPECT_EQ(s.table->neededItems, "cola") << "still being placed";
+    EXPECT_EQ(s.customer->payedPrice, 0);
+    name.moveable = false;
+    if (auto* body = cola.getComponent<Rigidbody>()) body->setKinematic(false); // as the hands let go
+    w.frames(30);
+    EXPECT_EQ(s.table->neededItems, "");
+    EXPECT_FLOAT_EQ(s.customer->payedPrice, 2);
+    w.seconds(1);
+    EXPECT_GT(cola.transform().position().y, TableWorld::kTop - 0.1f) << "it rests on the table, not under it";
+}
+
 // Only an item whose identifier is the ordered one is taken: a cola is "cola", and an item named
 // after the cola's review ("coke") or spelt otherwise is not what the seat waits for.
 TEST(OrderDelivery, OnlyTheOrderedIdentifierIsTaken) {
