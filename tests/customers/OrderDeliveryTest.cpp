@@ -15,6 +15,7 @@
 #include "desktop/MessageManager.h"
 #include "desktop/Prices.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/equipment/ConsoleWorld.h"
 #include "tests/equipment/TableWorld.h"
 
 namespace bl::test {
@@ -133,6 +134,30 @@ TEST(OrderDelivery, AProductStillInTheHandsIsServedOnlyOnceLetGo) {
     EXPECT_FLOAT_EQ(s.customer->payedPrice, 2);
     w.seconds(1);
     EXPECT_GT(cola.transform().position().y, TableWorld::kTop - 0.1f) << "it rests on the table, not under it";
+}
+
+// The same at a console corner: held against it the product waits, let go it is served.
+TEST(OrderDelivery, AProductStillInTheHandsIsServedAtAConsoleOnlyOnceLetGo) {
+    ConsoleWorld w;
+    ConsoleController& c = w.console(w.corner());
+    auto& customer = w.scene().createObject("Customer");
+    Civil& civil = customer.addComponent<Civil>();
+    w.scene().activate(customer);
+    c.myCivil = &civil;
+    c.neededItems = "energy";
+    c.deliveredPrice = 3.5f;
+    GameObject& can = w.spawn("foodEnergy", TableWorld::kAside);
+    TableWorld::name(can).moveable = true;
+    w.frames(1);
+    can.transform().setPosition({0.3f, ConsoleWorld::kCornerTop, 0});
+    w.frames(20);
+    EXPECT_EQ(c.neededItems, "energy") << "still being placed";
+    TableWorld::name(can).moveable = false;
+    if (auto* body = can.getComponent<Rigidbody>()) body->setKinematic(false);
+    w.frames(30);
+    EXPECT_EQ(c.neededItems, "");
+    EXPECT_FLOAT_EQ(civil.payedPrice, 3.5f);
+    EXPECT_FLOAT_EQ(civil.foodPrice, 3.5f);
 }
 
 // Only an item whose identifier is the ordered one is taken: a cola is "cola", and an item named
