@@ -34,8 +34,14 @@ void Chef::update() {
     const Vec3 to = target->transform().position();
     const Vec3 at = transform().position();
     const float d = std::hypot(to.x - at.x, to.z - at.z);
-    if (d > kArrived) {
-        agent->setDestination(to);
+    // A waypoint a little off the walking mesh is reached at the mesh's nearest point.
+    const bool agentThere = walkingTo_ == randCount && agent->hasDestination() && !agent->pathPending() &&
+                            agent->arrived();
+    if (d > kArrived && !agentThere) {
+        // The way is asked for once per waypoint; asking every frame would replan the path each time.
+        if (walkingTo_ != randCount || !agent->hasDestination()) {
+            if (agent->setDestination(to)) walkingTo_ = randCount;
+        }
         agent->speed = 1;
         if (Animator* a = anim) a->setBool("walk", true);
         return;

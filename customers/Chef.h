@@ -27,6 +27,9 @@ public:
     void update() override;
     // Takes another waypoint than the current one.
     void newRandCount();
+
+private:
+    int walkingTo_ = -1; // the waypoint the agent was last sent to
 };
 
 } // namespace bl

@@ -350,10 +350,10 @@ def order_window(texts):
         panel[ORDER_BUTTON_FIELDS[name]] = ref('Desktop/orderPanel/' + name)
         panel[field] = {'template': template}
     for f, record in ORDER_FOOD_FIELDS.items(): panel[f] = ref('Desktop/kitchenShop/Rows/' + record)
-    for lock, y in (('lock1', 220), ('lock3', 400)):
+    for lock, x in (('lock1', 225), ('lock3', 665)):  # over the dishes, over the drinks
         kids.append({'name': lock, 'components': [
-            {'type': 'Button', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 0, 0], 'offsetPosition': [0, y, 0],
-             'size': [-40, 170, 0], 'color': [0.2, 0.2, 0.25, 0.9], 'onClick': bind('KitchenLockError')}],
+            {'type': 'Button', 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0], 'offsetPosition': [x, 295, 0],
+             'size': [420, 400, 0], 'color': [0.2, 0.2, 0.25, 0.9], 'onClick': bind('KitchenLockError')}],
             'children': [picture('Lock', 'lock', 48, (0, -30)),
                          label('Label', 'locked', (300, 40), (0, 24), font=24, color=[1, 1, 1, 1])]})
     w = window('orderPanel', 'orders', 'OrderClose', children=kids)
