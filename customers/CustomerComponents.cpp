@@ -1,6 +1,8 @@
 #include "customers/CustomerComponents.h"
 
 #include "customers/BillGenerator.h"
+#include "customers/Bodyguard.h"
+#include "customers/Chef.h"
 #include "customers/Civil.h"
 #include "customers/CivilEyeRay.h"
 #include "customers/CivilFootsteps.h"
@@ -25,6 +27,8 @@ namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<BillGenerator>();
+    registry.add<Bodyguard>();
+    registry.add<Chef>();
     registry.add<Civil>();
     registry.add<CivilEyeRay>();
     registry.add<CivilFootsteps>();

@@ -19,6 +19,11 @@
 #include "desktop/CheapItems.h"
 #include "desktop/Food.h"
 #include "desktop/FridgeManager.h"
+#include "desktop/FoodStock.h"
+#include "desktop/KitchenPanel.h"
+#include "desktop/OrderPanel.h"
+#include "desktop/WorkersPanel.h"
+#include "desktop/icstore.h"
 #include "desktop/Hungry.h"
 #include "desktop/Miner.h"
 #include "desktop/MinerButton.h"
@@ -43,6 +48,11 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<CheapItems>();
     registry.add<Food>();
     registry.add<FridgeManager>();
+    registry.add<FoodStock>();
+    registry.add<KitchenPanel>();
+    registry.add<OrderPanel>();
+    registry.add<WorkersPanel>();
+    registry.add<icstore>();
     registry.add<Hungry>();
     registry.add<Miner>();
     registry.add<MinerButton>();

@@ -9,6 +9,8 @@
 #include "desktop/Miner.h"
 #include "desktop/MinerButton.h"
 #include "desktop/Poster.h"
+#include "desktop/icstore.h"
+#include "core/SaveSequence.h"
 #include "desktop/SalemanManager.h"
 #include "desktop/StealItemManager.h"
 #include "desktop/VideoManager.h"
@@ -194,6 +196,19 @@ void registerDesktopRules(Engine& engine) {
     hooks.sold.fill("auction", [](const Event& e) {
         if (StealItemManager::Instance && e.name)
             StealItemManager::Instance->GenerateAuction(e.name->itemName, e.name->itemID, e.name->starPoint, e.price);
+    });
+
+    auto& saves = engine.service<SaveSequence>();
+    saves.load.fill("rooms", [] {
+        if (icstore::Instance) icstore::Instance->Load();
+    });
+    saves.load.fill("fridge", [&engine] {
+        if (Scene* scene = engine.scene())
+            if (auto* fridge = scene->findComponent<FridgeManager>()) fridge->LoadFridgeElements();
+    });
+    saves.save.fill("fridge", [&engine] {
+        if (Scene* scene = engine.scene())
+            if (auto* fridge = scene->findComponent<FridgeManager>()) fridge->SaveFridgeElements();
     });
 
     engine.service<NewDaySteps>().morning.fill("shop offers", [](SleepManager&) {

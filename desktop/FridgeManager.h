@@ -23,6 +23,10 @@ public:
 
     // One portion of "Pizza", "Donut", "Soup", "Can Food" or "Bread" goes in; other names change nothing.
     void SetInventory(std::string foodName);
+    // The five counts go into the store ("pizzaCount" ... "breadCount"), at each save.
+    void SaveFridgeElements();
+    // The counts come back from the store, and that many portions of each kind show on the shelves.
+    void LoadFridgeElements();
 };
 
 } // namespace bl

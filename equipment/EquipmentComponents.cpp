@@ -8,6 +8,8 @@
 #include "equipment/Computers.h"
 #include "equipment/ConsoleController.h"
 #include "equipment/Cooler.h"
+#include "equipment/DangerLock.h"
+#include "equipment/KitchenLockerOpener.h"
 #include "equipment/CoolingSystem.h"
 #include "equipment/GameConsoleNameSetter.h"
 #include "equipment/GameConsoleTriggerBoxCollider.h"
@@ -22,6 +24,8 @@ namespace bl {
 
 void registerEquipmentComponents(ComponentRegistry& registry) {
     registry.add<Cooler>();
+    registry.add<DangerLock>();
+    registry.add<KitchenLockerOpener>();
     registry.add<CoolingSystem>();
     registry.add<ArcadeMachine>();
     registry.add<ArcadeNameSetter>();

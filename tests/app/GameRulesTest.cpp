@@ -45,8 +45,8 @@ TEST(GameRules, EachFolderFillsItsSlotsAndOnlyTheUnbuiltOnesStayEmpty) {
     EXPECT_EQ(filled(day.awake), (Names{"save", "customers' wander"}));
 
     const auto& saves = engine->service<SaveSequence>();
-    EXPECT_EQ(filled(saves.load), Names{});
-    EXPECT_EQ(filled(saves.save), Names{});
+    EXPECT_EQ(filled(saves.load), (Names{"rooms", "fridge"})) << "the desktop restores the rooms and the fridge";
+    EXPECT_EQ(filled(saves.save), Names{"fridge"});
     EXPECT_TRUE(saves.spawnItem) << "player spawns saved items";
 
     const auto& port = engine->service<MessagePort>();

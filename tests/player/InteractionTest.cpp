@@ -404,9 +404,10 @@ TEST(InteractionRay, TheFoodCounterStocksTheFridgeWhileItHasRoom) {
                           {"Can Food", 4, false}, {"Bread", 2, true},    {"Bread", 3, false}, {"Cake", 0, false}};
     for (const Case& c : cases) {
         RayScene s("english", 50);
-        auto& fridgeObject = s.scene().createObject("Fridge");
-        auto& fridge = fridgeObject.addComponent<FridgeManager>();
-        s.scene().activate(fridgeObject);
+        // The game scene's own fridge.
+        FridgeManager* found = s.scene().findComponent<FridgeManager>();
+        ASSERT_NE(found, nullptr);
+        FridgeManager& fridge = *found;
         int* counts[] = {&fridge.pizzaCount, &fridge.donutCount, &fridge.soupCount, &fridge.foodCount, &fridge.breadCount};
         const std::string names[] = {"Pizza", "Donut", "Soup", "Can Food", "Bread"};
         int* count = nullptr;

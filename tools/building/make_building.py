@@ -321,7 +321,13 @@ def lock(door):
     # The walking mesh is voxelised in cells of 0.15: a thinner obstacle can slip between them.
     cut = (width, height, 0.3) if across_x else (0.3, height, width)
     sign_size = (0.7, 0.45, 0.03) if across_x else (0.03, 0.45, 0.7)
-    return obj(door['lock'], (x, 0, z), children=[
+    # The sign pops up and folds away ("dangeropen"); the lock's player is set by the scene.
+    sign_anim = {'type': 'Animator', 'states': [{'name': 'Folded'}, {'name': 'Shown', 'length': 1.3}],
+                 'transitions': [
+                     {'from': 'Folded', 'to': 'Shown', 'conditions': [{'param': 'dangeropen', 'kind': 'true'}]},
+                     {'from': 'Shown', 'to': 'Folded', 'conditions': [{'param': 'dangeropen', 'kind': 'false'}]}]}
+    danger = {'type': 'DangerLock', 'dangerCollider': {'ref': './Barrier'}, 'dangerSFXFirst': {'ref': './WarningSign'}}
+    return obj(door['lock'], (x, 0, z), [danger], children=[
         obj('Barrier', (0, height / 2, 0), [
             renderer('box', size, [0.85, 0.15, 0.1, 1], 'MetalTreadPlate', 1),
             box_collider(size),
@@ -330,6 +336,7 @@ def lock(door):
         obj('WarningSign', (0, height + 0.35, 0), [
             renderer('box', sign_size, [1, 0.8, 0.1, 1], emissionColor=[0.5, 0.35, 0], emission=True,
                      castShadows=False),
+            sign_anim,
         ], active=False),
     ])
 

@@ -221,6 +221,197 @@ def fullscreen(name, color, active=True, extra=()):
     if not active: o['active'] = False
     return o
 
+# ------------------------------------------------------------- the kitchen, the staff, the rooms
+
+def nine_label(name, langs, size, offset, font=16, anchor=(0, 0), align=4, color=(0.1, 0.1, 0.2, 1)):
+    # A label whose nine texts are given (a text with a value filled in).
+    comp = {'type': 'Label', 'raycastTarget': False, 'text': langs['english'], 'fontSize': font, 'alignment': align,
+            'anchorMin': [anchor[0], anchor[1], 0], 'anchorMax': [anchor[0], anchor[1], 0],
+            'offsetPosition': [offset[0], offset[1], 0], 'size': [size[0], size[1], 0], 'color': list(color)}
+    tr = {'type': 'TxtTranslator', 'txt': ref('./')}
+    for lang in LANGS: tr[lang] = langs[lang]
+    return {'name': name, 'components': [comp, tr]}
+
+def text_label(texts, name, key, size, offset, font=16, anchor=(0, 0), align=4, color=(0.1, 0.1, 0.2, 1)):
+    return nine_label(name, cat.text(texts, key, 'assets/text'), size, offset, font, anchor, align, color)
+
+def value_label(name, size, offset, font=16, anchor=(0, 0), align=4, color=(0.1, 0.1, 0.2, 1), text=''):
+    # A label the game writes (a count, a price, the cash).
+    return {'name': name, 'components': [
+        {'type': 'Label', 'raycastTarget': False, 'text': text, 'fontSize': font, 'alignment': align,
+         'anchorMin': [anchor[0], anchor[1], 0], 'anchorMax': [anchor[0], anchor[1], 0],
+         'offsetPosition': [offset[0], offset[1], 0], 'size': [size[0], size[1], 0], 'color': list(color)}]}
+
+def cash_label(offset=(20, 70)):
+    return value_label('Money', (300, 30), (offset[0] + 150, offset[1]), font=18, align=3, color=(0.1, 0.45, 0.15, 1))
+
+def text_button(texts, name, key, offset, size, onclick, color=(0.25, 0.55, 0.3, 1)):
+    return button(name, offset, size, onclick, color=color,
+                  children=[text_label(texts, 'Label', key, size, (0, 0), font=15, anchor=(0.5, 0.5),
+                                       color=(1, 1, 1, 1))])
+
+# The staff window: a card for the chef and one for the bodyguard. The characters themselves are in
+# the world; the scene sets the window's references to them.
+def staff_window(texts):
+    cards = []
+    for i, (who, about, button_name, handler) in enumerate([
+            ('kitchen.chef', 'kitchen.chef_about', 'BuyChefButton', 'BUTTON_CHEFBUY'),
+            ('kitchen.bodyguard', 'kitchen.bodyguard_about', 'BuyBodyguardButton', 'BUTTON_BODYGUARDBUY')]):
+        x = 240 + i * 420
+        cards.append({'name': 'Card' + str(i + 1), 'components': [
+            {'type': 'Panel', 'raycastTarget': False, 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0],
+             'offsetPosition': [x, 280, 0], 'size': [360, 300, 0], 'color': [0.88, 0.9, 0.95, 1]}], 'children': [
+            text_label(texts, 'Name', who, (320, 40), (180, 50), font=24),
+            text_label(texts, 'About', about, (320, 70), (180, 130), font=15, color=(0.3, 0.3, 0.35, 1)),
+            text_button(texts, button_name, 'kitchen.hire', (180, 240), (200, 50),
+                        bind(handler, 'Desktop/workersPanel', 'WorkersPanel'))]})
+    w = window('workersPanel', 'staff', 'WorkersClose', active=True, children=[cash_label()] + cards)
+    w['components'].append({'type': 'WorkersPanel', 'moneyTxt': ref('Desktop/workersPanel/Money'),
+                            'buyChefButton': ref('Desktop/workersPanel/Card1/BuyChefButton'),
+                            'buybodyguardButton': ref('Desktop/workersPanel/Card2/BuyBodyguardButton')})
+    return w
+
+# The kitchen's eight records: row object, text key, store key of the stock, unit price, buy handler.
+KITCHEN_FOOD = [
+    ('Cola', 'kitchen.cola', 'kitchenStockCola', 0.8, 'BuyCoke'),
+    ('Energy', 'kitchen.energy', 'kitchenStockEnergy', 1.2, 'BuyEnergy'),
+    ('Chocolate', 'kitchen.chocolate', 'kitchenStockChocolate', 0.6, 'BuyChocolate'),
+    ('Water', 'kitchen.water', 'kitchenStockWater', 0.3, 'BuyWater'),
+    ('Meat', 'kitchen.meat', 'kitchenStockMeat', 1.5, 'BuyTomato'),
+    ('Sausage', 'kitchen.sausage', 'kitchenStockSausage', 0.9, 'BuySausage'),
+    ('HotdogBread', 'kitchen.hotdogbread', 'kitchenStockHotdogBread', 0.4, 'HotDogBread'),
+    ('HamburgerBread', 'kitchen.hamburgerbread', 'kitchenStockHamburgerBread', 0.5, 'BuyPatato'),
+]
+KITCHEN_FIELDS = {'Cola': 'coke', 'Energy': 'energy', 'Chocolate': 'chocolate', 'Meat': 'meat', 'Sausage': 'sausage',
+                  'HotdogBread': 'hotdogbread', 'HamburgerBread': 'hamburgerBread', 'Water': 'water'}
+
+def kitchen_window(texts):
+    rows = []
+    for i, (name, key, stock, price, handler) in enumerate(KITCHEN_FOOD):
+        col, row = divmod(i, 4)
+        path = 'Desktop/kitchenShop/Rows/' + name
+        rows.append({'name': name, 'components': [
+            {'type': 'Panel', 'raycastTarget': False, 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0],
+             'offsetPosition': [230 + col * 430, 150 + row * 90, 0], 'size': [410, 76, 0],
+             'color': [0.88, 0.9, 0.95, 1]},
+            {'type': 'FoodStock', 'objPrefs': stock, 'price': price, 'amountTxt': ref(path + '/Amount'),
+             'priceTxt': ref(path + '/Price')}], 'children': [
+            text_label(texts, 'Name', key, (170, 30), (95, 24), font=17, align=3),
+            value_label('Price', (100, 26), (60, 56), font=15, align=3, color=(0.1, 0.45, 0.15, 1)),
+            text_label(texts, 'StockCaption', 'kitchen.stock', (100, 26), (220, 24), font=13,
+                       color=(0.35, 0.35, 0.4, 1)),
+            value_label('Amount', (100, 30), (220, 54), font=20, text='0'),
+            text_button(texts, 'BuyButton', 'kitchen.buy', (345, 38), (100, 44),
+                        bind(handler, 'Desktop/kitchenShop', 'KitchenPanel'))]})
+    w = window('kitchenShop', 'kitchen', 'KitchenClose', children=[
+        cash_label(), {'name': 'Rows', 'components': [], 'children': rows}])
+    panel = {'type': 'KitchenPanel', 'moneyTxt': ref('Desktop/kitchenShop/Money')}
+    for name, field in KITCHEN_FIELDS.items(): panel[field] = ref('Desktop/kitchenShop/Rows/' + name)
+    w['components'].append(panel)
+    return w
+
+# The order window: six dishes and drinks made from the kitchen's stock. Two covers lie over them
+# (dishes and drinks) until a chef is hired and the kitchen rented; pressed, a cover says so.
+ORDERS = [  # button, text key, handler, stock labels (field, record), template
+    ('HotdogButton', 'kitchen.hotdog', 'ORDER_HOTDOG_BTN', [('hotdogTxt', 'Sausage'), ('hotdogBreadTxt', 'HotdogBread')],
+     'hotdog', 'foodHotDog'),
+    ('HamburgerButton', 'kitchen.hamburger', 'ORDER_HAMBURGER_BTN',
+     [('hamburgerMeatTxt', 'Meat'), ('hamburgerBreadTxt', 'HamburgerBread')], 'hamburger', 'foodHamburger'),
+    ('ChocoButton', 'kitchen.chocolate', 'ORDER_CHOCOLATE_BTN', [('chocolateTxt', 'Chocolate')], 'choco',
+     'foodChocolate'),
+    ('CokeButton', 'kitchen.cola', 'ORDER_COKE_BTN', [('coketxt', 'Cola')], 'coke', 'foodCola'),
+    ('EnergyDrinkButton', 'kitchen.energy', 'ORDER_ENERGY_BTN', [('energyDrinkTxt', 'Energy')], 'energyDrink',
+     'foodEnergy'),
+    ('WaterButton', 'kitchen.water', 'ORDER_WATER_BTN', [('waterTxt', 'Water')], 'water', 'foodBottleWater'),
+]
+ORDER_BUTTON_FIELDS = {'HotdogButton': 'hotdogButton', 'HamburgerButton': 'hamburgerButton',
+                       'ChocoButton': 'chocoButton', 'CokeButton': 'cokeButton',
+                       'EnergyDrinkButton': 'energyDrinkButton', 'WaterButton': 'waterButton'}
+ORDER_FOOD_FIELDS = {'food_coke': 'Cola', 'food_energy': 'Energy', 'food_chocolate': 'Chocolate',
+                     'food_sausage': 'Sausage', 'food_hotdogbread': 'HotdogBread', 'food_water': 'Water',
+                     'food_hamburgerBread': 'HamburgerBread', 'food_hamburgerMeat': 'Meat'}
+
+def order_window(texts):
+    kids = []
+    panel = {'type': 'OrderPanel'}  # orderPos, on the kitchen counter, is set by the scene
+    for i, (name, key, handler, stocks, field, template) in enumerate(ORDERS):
+        col, row = divmod(i, 3)
+        x, y = 230 + col * 440, 160 + row * 120
+        kids.append(text_label(texts, name[:-6] + 'Name', key, (200, 30), (x - 80, y - 30), font=18))
+        kids.append(text_button(texts, name, 'kitchen.order', (x + 120, y), (140, 48),
+                                bind(handler, 'Desktop/orderPanel', 'OrderPanel'), color=(0.85, 0.45, 0.1, 1)))
+        for j, (label_field, record) in enumerate(stocks):
+            label_name = label_field[0].upper() + label_field[1:]
+            kids.append(nine_label(label_name + 'Caption', cat.text(texts, KITCHEN_TEXT[record], 'assets/text'),
+                                   (150, 22), (x - 110, y + 6 + j * 24), font=13, align=3,
+                                   color=(0.35, 0.35, 0.4, 1)))
+            kids.append(value_label(label_name, (40, 22), (x + 5, y + 6 + j * 24), font=15, text='0'))
+            panel[label_field] = ref('Desktop/orderPanel/' + label_name)
+        panel[ORDER_BUTTON_FIELDS[name]] = ref('Desktop/orderPanel/' + name)
+        panel[field] = {'template': template}
+    for f, record in ORDER_FOOD_FIELDS.items(): panel[f] = ref('Desktop/kitchenShop/Rows/' + record)
+    for lock, x in (('lock1', 225), ('lock3', 665)):  # over the dishes, over the drinks
+        kids.append({'name': lock, 'components': [
+            {'type': 'Button', 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0], 'offsetPosition': [x, 295, 0],
+             'size': [420, 400, 0], 'color': [0.2, 0.2, 0.25, 0.9], 'onClick': bind('KitchenLockError')}],
+            'children': [picture('Lock', 'lock', 48, (0, -30)),
+                         label('Label', 'locked', (300, 40), (0, 24), font=24, color=[1, 1, 1, 1])]})
+    w = window('orderPanel', 'orders', 'OrderClose', children=kids)
+    w['components'].append(panel)
+    return w
+
+KITCHEN_TEXT = {name: key for name, key, *_ in KITCHEN_FOOD}
+
+# The building-upgrade window: the kitchen and the six rooms with their prices; a tick shows a rented
+# one, a lock icon one whose turn has not come. The locks in the world are set by the scene.
+ROOMS = [  # row object, handler, price, store button field, tick field, lock icon field
+    ('Kitchen', 'BuyKitchenLock', 999, 'btn_Kitchen', 'tickKitchen', None),
+    ('Room1', 'BuyFIRSTLOCK', 999, 'btn_firstLock', 'tick1', None),
+    ('Room2', 'BuySECONDLOCK', 690, 'btn_secondLock', 'tick2', 'lock2'),
+    ('Room3', 'BuyTHIRDLOCK', 1399, 'btn_thirdLock', 'tick3', 'lock3'),
+    ('Room4', 'BuyFOURTHLOCK', 2999, 'btn_fourthLock', 'tick4', 'lock4'),
+    ('Room5', 'BuyFIVETHLOCK', 1699, 'btn_fivethLock', 'tick5', 'lock5'),
+    ('Room6', 'BuySIXTHLOCK', 1999, 'btn_sixLock', 'tick6', 'lock6'),
+]
+
+def upgrade_window(texts):
+    rows = []
+    store = {'type': 'icstore', 'buildingDevPanel': ref('Desktop/icStore/Rooms'), 'moneyTxt': ref('Desktop/icStore/Money')}
+    for i, (name, handler, price, button_field, tick_field, lock_field) in enumerate(ROOMS):
+        col, row = divmod(i, 4)
+        path = 'Desktop/icStore/Rooms/' + name
+        if i == 0:
+            title_label = text_label(texts, 'Name', 'upgrades.kitchen', (200, 30), (110, 26), font=18, align=3)
+        else:
+            title_label = nine_label('Name', cat.text(texts, 'upgrades.room', 'assets/text', n=i), (200, 30), (110, 26),
+                                     font=18, align=3)
+        kids = [title_label,
+                value_label('Price', (120, 26), (70, 56), font=15, align=3, color=(0.1, 0.45, 0.15, 1),
+                            text=str(price) + '$'),
+                text_button(texts, 'RentButton', 'upgrades.rent', (330, 40), (120, 44),
+                            bind(handler, 'Desktop/icStore', 'icstore')),
+                {'name': 'Tick', 'active': False, 'components': [
+                    {'type': 'Image', 'raycastTarget': False, 'sprite': 'tick', 'anchorMin': [0, 0, 0],
+                     'anchorMax': [0, 0, 0], 'offsetPosition': [235, 40, 0], 'size': [32, 32, 0],
+                     'color': [0.1, 0.6, 0.2, 1]}]}]
+        if lock_field:
+            kids.append(picture('LockIcon', 'lock', 34, (330, 40), color=(0.2, 0.2, 0.25, 1)))
+            kids[-1]['components'][0].update({'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0]})
+            store[lock_field] = ref(path + '/LockIcon')
+        rows.append({'name': name, 'components': [
+            {'type': 'Panel', 'raycastTarget': False, 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0],
+             'offsetPosition': [230 + col * 430, 150 + row * 90, 0], 'size': [410, 80, 0],
+             'color': [0.88, 0.9, 0.95, 1]}], 'children': kids})
+        store[button_field] = ref(path + '/RentButton')
+        store[tick_field] = ref(path + '/Tick')
+    # The window opens on its menu; its one entry shows the page of rooms.
+    page_button = text_button(texts, 'RoomsButton', 'upgrades.open', (720, 70), (200, 40),
+                              bind('BuildingDevPanel', 'Desktop/icStore', 'icstore'), color=(0.2, 0.35, 0.6, 1))
+    w = window('icStore', 'upgrades', 'CloseICstore', active=True, children=[
+        cash_label(), page_button, {'name': 'Rooms', 'components': [], 'children': rows}])
+    w['components'].append(store)
+    return w
+
 WINDOWS = ['zamazorPanel', 'icDesignPanel', 'wallColorsPanel', 'wallFloorsPanel', 'wallCeilingPanel', 'icStore',
            'billPanel', 'computersPanel', 'myStorePanel', 'coinExchanePanel', 'kitchenShop', 'priceListShop',
            'messagesPanel', 'orderPanel', 'workersPanel', 'gamesPanel', 'mailPanel', 'wallpaperPanel', 'scratchPanel',
@@ -240,27 +431,21 @@ def windows(catalogue, texts):
     ws['wallColorsPanel'] = window('wallColorsPanel', 'walls')
     ws['wallFloorsPanel'] = window('wallFloorsPanel', 'floors')
     ws['wallCeilingPanel'] = window('wallCeilingPanel', 'ceilings')
-    ws['icStore'] = window('icStore', 'upgrades', 'CloseICstore')
+    ws['icStore'] = upgrade_window(texts)
     ws['billPanel'] = window('billPanel', 'bills', 'BillClose', children=[entry_list()])
     ws['computersPanel'] = {'template': 'computersWindow', 'name': 'computersPanel', 'active': False,
                             'set': {'Panel.offsetPosition': list(OPENING)},
                             'children': [close_button('CloseComputerPanel')]}
     ws['myStorePanel'] = reviews_window()
     ws['coinExchanePanel'] = window('coinExchanePanel', 'crypto', 'CoinExchangeClose')
-    # The cover over the kitchen's controls stays until a chef is hired and the kitchen rented.
-    ws['kitchenShop'] = window('kitchenShop', 'kitchen', 'KitchenClose', children=[
-        {'name': 'kitchenLock', 'components': [
-            {'type': 'Button', 'anchorMin': [0, 0, 0], 'anchorMax': [1, 1, 0], 'offsetPosition': [0, 30, 0],
-             'size': [-40, -110, 0], 'color': [0.2, 0.2, 0.25, 0.85], 'onClick': bind('KitchenLockError')}],
-         'children': [picture('Lock', 'lock', 48, (0, -44)),
-                      label('Label', 'locked', (300, 40), (0, 0), font=24, color=[1, 1, 1, 1])]}])
+    ws['kitchenShop'] = kitchen_window(texts)
     ws['priceListShop'] = {'template': 'priceWindow', 'name': 'priceListShop', 'position': list(CLOSED),
                            'set': {'Panel.offsetPosition': list(CLOSED),
                                    'cafePriceLock:Button.onClick': bind('PriceLockError')},
                            'children': [close_button('PriceClose')]}
     ws['messagesPanel'] = window('messagesPanel', 'messages', 'MessageClose', children=[entry_list()])
-    ws['orderPanel'] = window('orderPanel', 'orders', 'OrderClose')
-    ws['workersPanel'] = window('workersPanel', 'staff', 'WorkersClose')
+    ws['orderPanel'] = order_window(texts)
+    ws['workersPanel'] = staff_window(texts)
     ws['gamesPanel'] = window('gamesPanel', 'games', 'GamesClose')
     ws['mailPanel'] = window('mailPanel', 'mail', 'MailClose', children=[entry_list()])
     ws['wallpaperPanel'] = window('wallpaperPanel', 'wallpapers', 'WallpaperClose')
