@@ -17,7 +17,32 @@ namespace bl {
 
 BL_DEFINE_TYPE(OrderManager)
 
-void OrderManager::describe(TypeBuilder<OrderManager>& t) { t.field("messageManager", &OrderManager::messageManager); }
+void OrderManager::describe(TypeBuilder<OrderManager>& t) {
+    t.field("messageManager", &OrderManager::messageManager);
+    using O = OrderManager;
+    t.operation("SetOrderTable", &O::SetOrderTable);
+    t.operation("SetOrderConsole", &O::SetOrderConsole);
+    t.operation("VeryLowSetterTable", &O::VeryLowSetterTable);
+    t.operation("VeryLowSetterConsole", &O::VeryLowSetterConsole);
+    t.operation("VeryLowSetOrderTable", &O::VeryLowSetOrderTable);
+    t.operation("VeryLowSetOrder2Table", &O::VeryLowSetOrder2Table);
+    t.operation("VeryLowSetOrder3Table", &O::VeryLowSetOrder3Table);
+    t.operation("VeryLowSetOrderConsole", &O::VeryLowSetOrderConsole);
+    t.operation("VeryLowSetOrder2Console", &O::VeryLowSetOrder2Console);
+    t.operation("VeryLowSetOrder3Console", &O::VeryLowSetOrder3Console);
+    t.operation("NeedChocolateTable", &O::NeedChocolateTable);
+    t.operation("NeedCokeTable", &O::NeedCokeTable);
+    t.operation("NeedEnergyTable", &O::NeedEnergyTable);
+    t.operation("NeedWaterBootleTable", &O::NeedWaterBootleTable);
+    t.operation("NeedHotDogTable", &O::NeedHotDogTable);
+    t.operation("NeedHamburgerTable", &O::NeedHamburgerTable);
+    t.operation("NeedChocolateConsole", &O::NeedChocolateConsole);
+    t.operation("NeedCokeConsole", &O::NeedCokeConsole);
+    t.operation("NeedEnergyConsole", &O::NeedEnergyConsole);
+    t.operation("NeedWaterBootleConsole", &O::NeedWaterBootleConsole);
+    t.operation("NeedHotDogConsole", &O::NeedHotDogConsole);
+    t.operation("NeedHamburgerConsole", &O::NeedHamburgerConsole);
+}
 
 void OrderManager::awake() { Instance = this; }
 

@@ -19,7 +19,6 @@
 #include "desktop/CheapItems.h"
 #include "desktop/Food.h"
 #include "desktop/FridgeManager.h"
-#include "desktop/FoodStock.h"
 #include "desktop/KitchenPanel.h"
 #include "desktop/OrderPanel.h"
 #include "desktop/WorkersPanel.h"
@@ -48,7 +47,6 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<CheapItems>();
     registry.add<Food>();
     registry.add<FridgeManager>();
-    registry.add<FoodStock>();
     registry.add<KitchenPanel>();
     registry.add<OrderPanel>();
     registry.add<WorkersPanel>();

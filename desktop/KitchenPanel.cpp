@@ -1,7 +1,7 @@
 #include "desktop/KitchenPanel.h"
 
 #include "core/Money.h"
-#include "desktop/FoodStock.h"
+#include "desktop/Food.h"
 #include "frontend/AudioManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
@@ -35,7 +35,7 @@ void KitchenPanel::update() {
     if (moneyTxt) moneyTxt->text = Money::format(Money::of(engine()).read(), 2) + "$";
 }
 
-void KitchenPanel::buy(FoodStock* record) {
+void KitchenPanel::buy(Food* record) {
     const bool bought = record && record->buyOne();
     if (AudioManager* sounds = AudioManager::Instance)
         sounds->PlaySound(bought ? sounds->cashRegister : sounds->buttonClick, 0.3f, 0);

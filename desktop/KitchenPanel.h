@@ -4,7 +4,7 @@
 
 namespace bl {
 
-class FoodStock;
+class Food;
 class Label;
 
 // The kitchen-supplies window: each press buys one unit of an ingredient or drink into the
@@ -12,14 +12,14 @@ class Label;
 class KitchenPanel : public Component {
     BL_COMPONENT(KitchenPanel)
 public:
-    Ref<FoodStock> coke;
-    Ref<FoodStock> energy;
-    Ref<FoodStock> chocolate;
-    Ref<FoodStock> meat;
-    Ref<FoodStock> sausage;
-    Ref<FoodStock> hotdogbread;
-    Ref<FoodStock> hamburgerBread;
-    Ref<FoodStock> water;
+    Ref<Food> coke;
+    Ref<Food> energy;
+    Ref<Food> chocolate;
+    Ref<Food> meat;
+    Ref<Food> sausage;
+    Ref<Food> hotdogbread;
+    Ref<Food> hamburgerBread;
+    Ref<Food> water;
     Ref<Label> moneyTxt;
 
     void update() override;
@@ -34,7 +34,7 @@ public:
     void BuyWater();
 
 private:
-    void buy(FoodStock* record);
+    void buy(Food* record);
 };
 
 } // namespace bl

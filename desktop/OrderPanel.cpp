@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "desktop/FoodStock.h"
+#include "desktop/Food.h"
 #include "frontend/AudioManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Engine.h"
@@ -57,9 +57,9 @@ void OrderPanel::describe(TypeBuilder<OrderPanel>& t) {
 }
 
 namespace {
-int stockOf(const FoodStock* record) { return record ? record->stock() : 0; }
+int stockOf(const Food* record) { return record ? record->stock() : 0; }
 
-void show(Label* label, const FoodStock* record) {
+void show(Label* label, const Food* record) {
     if (label) label->text = std::to_string(stockOf(record));
 }
 
@@ -88,7 +88,7 @@ void OrderPanel::CheckStocks() {
     allow(hamburgerButton, stockOf(food_hamburgerBread) > 0 && stockOf(food_hamburgerMeat) > 0);
 }
 
-void OrderPanel::order(FoodStock* first, FoodStock* second, const Template* served) {
+void OrderPanel::order(Food* first, Food* second, const Template* served) {
     if (AudioManager* sounds = AudioManager::Instance) sounds->PlaySound(sounds->dinnerBell, 0.2f, 0);
     if (first) first->takeOne();
     if (second) second->takeOne();

@@ -5,7 +5,7 @@
 namespace bl {
 
 class Button;
-class FoodStock;
+class Food;
 class GameObject;
 class Label;
 class Template;
@@ -41,14 +41,14 @@ public:
     const Template* water = nullptr;
     const Template* hamburger = nullptr;
 
-    Ref<FoodStock> food_coke;
-    Ref<FoodStock> food_energy;
-    Ref<FoodStock> food_chocolate;
-    Ref<FoodStock> food_sausage;
-    Ref<FoodStock> food_hotdogbread;
-    Ref<FoodStock> food_water;
-    Ref<FoodStock> food_hamburgerBread;
-    Ref<FoodStock> food_hamburgerMeat;
+    Ref<Food> food_coke;
+    Ref<Food> food_energy;
+    Ref<Food> food_chocolate;
+    Ref<Food> food_sausage;
+    Ref<Food> food_hotdogbread;
+    Ref<Food> food_water;
+    Ref<Food> food_hamburgerBread;
+    Ref<Food> food_hamburgerMeat;
 
     // The window is shown: the labels and buttons follow the stock.
     void onEnable() override;
@@ -62,7 +62,7 @@ public:
     void ORDER_HAMBURGER_BTN();
 
 private:
-    void order(FoodStock* first, FoodStock* second, const Template* served);
+    void order(Food* first, Food* second, const Template* served);
 };
 
 } // namespace bl

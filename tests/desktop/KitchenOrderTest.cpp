@@ -10,7 +10,7 @@
 #include "core/Ledger.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
-#include "desktop/FoodStock.h"
+#include "desktop/Food.h"
 #include "desktop/KitchenPanel.h"
 #include "desktop/OrderPanel.h"
 #include "frontend/AudioManager.h"
@@ -49,7 +49,7 @@ constexpr Record kRecords[] = {{"coke", "kitchenCola", 1.5f},       {"energy", "
 struct Kitchen {
     Engine engine{test::withAssets()};
     Scene& scene = engine.emptyScene();
-    std::map<std::string, FoodStock*> food;
+    std::map<std::string, Food*> food;
     KitchenPanel* supplies = nullptr;
     OrderPanel* orders = nullptr;
     GameObject* orderWindow = nullptr;
@@ -69,7 +69,7 @@ struct Kitchen {
         auto& records = scene.createObject("KitchenRecords");
         for (const Record& r : kRecords) {
             auto& row = scene.createObject(r.name, &records);
-            auto& f = row.addComponent<FoodStock>();
+            auto& f = row.addComponent<Food>();
             f.objPrefs = r.key;
             f.price = r.price;
             f.amountTxt = &scene.createObject("Amount", &row).addComponent<Label>();

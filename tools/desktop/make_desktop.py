@@ -294,7 +294,7 @@ def kitchen_window(texts):
             {'type': 'Panel', 'raycastTarget': False, 'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0],
              'offsetPosition': [230 + col * 430, 150 + row * 90, 0], 'size': [410, 76, 0],
              'color': [0.88, 0.9, 0.95, 1]},
-            {'type': 'FoodStock', 'objPrefs': stock, 'price': price, 'amountTxt': ref(path + '/Amount'),
+            {'type': 'Food', 'objPrefs': stock, 'price': price, 'amountTxt': ref(path + '/Amount'),
              'priceTxt': ref(path + '/Price')}], 'children': [
             text_label(texts, 'Name', key, (170, 30), (95, 24), font=17, align=3),
             value_label('Price', (100, 26), (60, 56), font=15, align=3, color=(0.1, 0.45, 0.15, 1)),
