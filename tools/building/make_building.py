@@ -159,6 +159,9 @@ def load_layout(path):
     for o in data['objects']:
         if o['room'] != 'street' and o['room'] not in names:
             raise LayoutError(f'object {o["name"]} names no room "{o["room"]}"')
+        comps = o.get('components', [])
+        if not isinstance(comps, list) or not all(isinstance(c, dict) and 'type' in c for c in comps):
+            raise LayoutError(f'object {o["name"]}: "components" must be a list of {{"type": ...}}')
     return data
 
 
@@ -400,7 +403,9 @@ def thing(o):
         return obj(o['name'], o['point'], rotation=rotation, children=kids)
     if 'trigger' in o:
         x, y, z, sx, sy, sz = o['trigger']
-        return obj(o['name'], (x, y, z), [box_collider((sx, sy, sz), trigger=True)], layer=TRIGGER_LAYER,
+        # A volume may name the components that hear what enters it.
+        comps = [box_collider((sx, sy, sz), trigger=True)] + list(o.get('components', []))
+        return obj(o['name'], (x, y, z), comps, layer=TRIGGER_LAYER,
                    rotation=rotation, children=kids)
     if 'box' in o:
         x, y, z, sx, sy, sz = o['box']
