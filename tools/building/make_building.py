@@ -395,7 +395,8 @@ def boundary(b):
 
 def thing(o):
     """A layout object: a point (an empty object at a place), a trigger volume, a box of furniture,
-    or a group of such."""
+    or a group of such. A volume may carry components of its own ("components": the scene file's
+    component objects), which hear what enters it."""
     turn = o.get('turn')
     rotation = (0, turn, 0) if turn is not None else None
     kids = [thing(c) for c in o.get('children', [])]
@@ -403,7 +404,6 @@ def thing(o):
         return obj(o['name'], o['point'], rotation=rotation, children=kids)
     if 'trigger' in o:
         x, y, z, sx, sy, sz = o['trigger']
-        # A volume may name the components that hear what enters it.
         comps = [box_collider((sx, sy, sz), trigger=True)] + list(o.get('components', []))
         return obj(o['name'], (x, y, z), comps, layer=TRIGGER_LAYER,
                    rotation=rotation, children=kids)
