@@ -18,6 +18,7 @@
 #include "customers/OrderManager.h"
 #include "customers/OrderTaker.h"
 #include "customers/PayBill.h"
+#include "customers/PayManager.h"
 #include "customers/PeopleFootsteps.h"
 #include "customers/StoreStars.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -43,6 +44,7 @@ void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<OrderManager>();
     registry.add<OrderTaker>();
     registry.add<PayBill>();
+    registry.add<PayManager>();
     registry.add<PeopleFootsteps>();
     registry.add<StoreStars>();
 }
