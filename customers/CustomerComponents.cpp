@@ -1,6 +1,10 @@
 #include "customers/CustomerComponents.h"
 
+#include "customers/AllOrdersList.h"
+#include "customers/Bill.h"
 #include "customers/BillGenerator.h"
+#include "customers/BillSaveManager.h"
+#include "customers/BillSaver.h"
 #include "customers/Civil.h"
 #include "customers/CivilEyeRay.h"
 #include "customers/CivilFootsteps.h"
@@ -23,7 +27,11 @@
 namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
+    registry.add<AllOrdersList>();
+    registry.add<Bill>();
     registry.add<BillGenerator>();
+    registry.add<BillSaveManager>();
+    registry.add<BillSaver>();
     registry.add<Civil>();
     registry.add<CivilEyeRay>();
     registry.add<CivilFootsteps>();
