@@ -76,7 +76,7 @@ void Bill::CalculatePrice() {
     totalPrice = total;
 }
 
-void Bill::update() {
+void Bill::lateUpdate() {
     if (!billChild || !billChild->activeInHierarchy()) return;
     if (txtMoney) txtMoney->text = Money::format(Money::of(engine()).read(), 1);
     bool anyBill = false;

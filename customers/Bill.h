@@ -72,7 +72,8 @@ public:
     static constexpr double refreshDelay = 0.25;
 
     void awake() override;
-    void update() override;
+    // After the entries copied their tick boxes, so the total shown is this frame's.
+    void lateUpdate() override;
     ~Bill() override;
 
 private:
