@@ -228,8 +228,9 @@ TEST(Bill, OpenBillsSurviveASaveAndLoadWithTheirSlots) {
     rig.tick(paid);
     rig.bill->PayButton();
     rig.frames(1);
+    rig.add(15, "Internet Bill"); // since the window's last refresh: saved as old as it shows
     rig.saves->SaveAllItem();
-    EXPECT_EQ(rig.engine->prefs().getInt(PrefKeys::savebillNumber), 4);
+    EXPECT_EQ(rig.engine->prefs().getInt(PrefKeys::savebillNumber), 5);
 
     rig.mails.clear();
     rig.build(6);
@@ -242,7 +243,7 @@ TEST(Bill, OpenBillsSurviveASaveAndLoadWithTheirSlots) {
         const char* slot;
     };
     const Want want[] = {{"Cafe Rent", 500, 2, "billSaver0"}, {"Electricity bill", 1500, 2, "billSaver2"},
-                         {"Bank loan", 2000, 0, "billSaver3"}};
+                         {"Bank loan", 2000, 0, "billSaver3"}, {"Internet Bill", 15, 0, "billSaver4"}};
     ASSERT_EQ(rig.entries().size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         PayBill& e = rig.entry(i);
@@ -253,17 +254,17 @@ TEST(Bill, OpenBillsSurviveASaveAndLoadWithTheirSlots) {
         ASSERT_TRUE(e.mysaver);
         EXPECT_EQ(e.mysaver->gameObject().name(), want[i].slot);
     }
-    EXPECT_EQ(rig.saves->saveItemCount, 4);
+    EXPECT_EQ(rig.saves->saveItemCount, 5);
     EXPECT_FALSE(rig.saves->billsavers[1]->billsaved) << "the paid bill does not come back";
 
     // New bills take slots after the saved count; the loaded ones keep aging from their saved days.
     PayBill& next = rig.add(120, "Hotel Rent");
     ASSERT_TRUE(next.mysaver);
-    EXPECT_EQ(next.mysaver->gameObject().name(), "billSaver4");
+    EXPECT_EQ(next.mysaver->gameObject().name(), "billSaver5");
     rig.days(2);
     std::vector<std::string> names;
     for (PayBill* e : rig.entries()) names.push_back(e->billName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Bank loan", "Hotel Rent", "#Penalty:Cafe Rent",
+    EXPECT_EQ(names, (std::vector<std::string>{"Bank loan", "Internet Bill", "Hotel Rent", "#Penalty:Cafe Rent",
                                                "#Penalty:Electricity bill"}))
         << "the two bills saved at two days turn into penalties on the second night";
 }
