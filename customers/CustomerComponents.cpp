@@ -1,6 +1,10 @@
 #include "customers/CustomerComponents.h"
 
+#include "customers/AllOrdersList.h"
+#include "customers/Bill.h"
 #include "customers/BillGenerator.h"
+#include "customers/BillSaveManager.h"
+#include "customers/BillSaver.h"
 #include "customers/Bodyguard.h"
 #include "customers/Chef.h"
 #include "customers/Civil.h"
@@ -26,7 +30,11 @@
 namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
+    registry.add<AllOrdersList>();
+    registry.add<Bill>();
     registry.add<BillGenerator>();
+    registry.add<BillSaveManager>();
+    registry.add<BillSaver>();
     registry.add<Bodyguard>();
     registry.add<Chef>();
     registry.add<Civil>();
