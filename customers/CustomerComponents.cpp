@@ -1,6 +1,10 @@
 #include "customers/CustomerComponents.h"
 
+#include "customers/AllOrdersList.h"
+#include "customers/Bill.h"
 #include "customers/BillGenerator.h"
+#include "customers/BillSaveManager.h"
+#include "customers/BillSaver.h"
 #include "customers/Bodyguard.h"
 #include "customers/Chef.h"
 #include "customers/Civil.h"
@@ -19,6 +23,7 @@
 #include "customers/OrderManager.h"
 #include "customers/OrderTaker.h"
 #include "customers/PayBill.h"
+#include "customers/PayManager.h"
 #include "customers/PeopleFootsteps.h"
 #include "customers/StoreStars.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -26,7 +31,11 @@
 namespace bl {
 
 void registerCustomerComponents(ComponentRegistry& registry) {
+    registry.add<AllOrdersList>();
+    registry.add<Bill>();
     registry.add<BillGenerator>();
+    registry.add<BillSaveManager>();
+    registry.add<BillSaver>();
     registry.add<Bodyguard>();
     registry.add<Chef>();
     registry.add<Civil>();
@@ -45,6 +54,7 @@ void registerCustomerComponents(ComponentRegistry& registry) {
     registry.add<OrderManager>();
     registry.add<OrderTaker>();
     registry.add<PayBill>();
+    registry.add<PayManager>();
     registry.add<PeopleFootsteps>();
     registry.add<StoreStars>();
 }

@@ -76,6 +76,8 @@ TEST(BuildingLayout, ABrokenLayoutIsRefusedWithTheFileAndTheFaultNamed) {
         {"a doorway wider than its wall", "\"at\": [-9.5, 2.5], \"width\": 1.2", "\"at\": [-9.5, 2.5], \"width\": 7",
          "does not fit its wall"},
         {"a missing entry", "\"litterPerRoom\": 4,", "", "missing \"litterPerRoom\""},
+        {"a volume's component without its type", "{\"type\": \"PayManager\"", "{\"kind\": \"PayManager\"",
+         "object CounterPayVolume: \"components\" must be a list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

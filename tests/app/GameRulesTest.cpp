@@ -45,15 +45,15 @@ TEST(GameRules, EachFolderFillsItsSlotsAndOnlyTheUnbuiltOnesStayEmpty) {
     EXPECT_EQ(filled(day.awake), (Names{"save", "customers' wander"}));
 
     const auto& saves = engine->service<SaveSequence>();
-    EXPECT_EQ(filled(saves.load), (Names{"rooms", "fridge"})) << "the desktop restores the rooms and the fridge";
-    EXPECT_EQ(filled(saves.save), Names{"fridge"});
+    EXPECT_EQ(filled(saves.load), (Names{"rooms", "bills", "fridge"})) << "the rooms, the bills and the fridge come back";
+    EXPECT_EQ(filled(saves.save), (Names{"bills", "fridge"}));
     EXPECT_TRUE(saves.spawnItem) << "player spawns saved items";
 
     const auto& port = engine->service<MessagePort>();
     EXPECT_TRUE(port.onError && port.onWarning && port.onMail) << "the desktop carries the messages";
 
     EXPECT_EQ(filled(engine->service<SeatHooks>().orderDelivered), Names{"delivery pop-up"});
-    EXPECT_EQ(filled(engine->service<DesktopWindows>().opened), Names{"reviews"});
+    EXPECT_EQ(filled(engine->service<DesktopWindows>().opened), (Names{"bills", "reviews"}));
     const auto& visitors = engine->service<VisitorHooks>();
     EXPECT_EQ(filled(visitors.visits), Names{});
     EXPECT_EQ(filled(visitors.out), Names{});

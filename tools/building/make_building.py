@@ -159,6 +159,9 @@ def load_layout(path):
     for o in data['objects']:
         if o['room'] != 'street' and o['room'] not in names:
             raise LayoutError(f'object {o["name"]} names no room "{o["room"]}"')
+        comps = o.get('components', [])
+        if not isinstance(comps, list) or not all(isinstance(c, dict) and 'type' in c for c in comps):
+            raise LayoutError(f'object {o["name"]}: "components" must be a list of {{"type": ...}}')
     return data
 
 
@@ -399,7 +402,8 @@ def boundary(b):
 
 def thing(o):
     """A layout object: a point (an empty object at a place), a trigger volume, a box of furniture,
-    or a group of such."""
+    or a group of such. A volume may carry components of its own ("components": the scene file's
+    component objects), which hear what enters it."""
     turn = o.get('turn')
     rotation = (0, turn, 0) if turn is not None else None
     kids = [thing(c) for c in o.get('children', [])]
@@ -407,7 +411,8 @@ def thing(o):
         return obj(o['name'], o['point'], rotation=rotation, children=kids)
     if 'trigger' in o:
         x, y, z, sx, sy, sz = o['trigger']
-        return obj(o['name'], (x, y, z), [box_collider((sx, sy, sz), trigger=True)], layer=TRIGGER_LAYER,
+        comps = [box_collider((sx, sy, sz), trigger=True)] + list(o.get('components', []))
+        return obj(o['name'], (x, y, z), comps, layer=TRIGGER_LAYER,
                    rotation=rotation, children=kids)
     if 'box' in o:
         x, y, z, sx, sy, sz = o['box']

@@ -432,7 +432,10 @@ def windows(catalogue, texts):
     ws['wallFloorsPanel'] = window('wallFloorsPanel', 'floors')
     ws['wallCeilingPanel'] = window('wallCeilingPanel', 'ceilings')
     ws['icStore'] = upgrade_window(texts)
-    ws['billPanel'] = window('billPanel', 'bills', 'BillClose', children=[entry_list()])
+    # The bills window's list, totals and pay button are its own template (the customers' bills).
+    ws['billPanel'] = {'template': 'billsWindow', 'name': 'billPanel', 'active': False,
+                       'set': {'Panel.offsetPosition': list(OPENING)},
+                       'children': [title('bills'), close_button('BillClose')]}
     ws['computersPanel'] = {'template': 'computersWindow', 'name': 'computersPanel', 'active': False,
                             'set': {'Panel.offsetPosition': list(OPENING)},
                             'children': [close_button('CloseComputerPanel')]}
