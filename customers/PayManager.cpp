@@ -74,7 +74,7 @@ float PayManager::pays(Civil& c) {
     c.payeable = false;
     c.sitTimer = 0;
     if (c.payedPrice > 0) {
-        Money::of(engine()).add(c.payedPrice, MoneyReason::SessionIncome);
+        c.bankOwed(); // the food it was served as food sales, the rest as session income
         if (MoneyTaker::Instance) MoneyTaker::Instance->GenerateMoneyTaker(c.payedPrice);
         play(mySource, &AudioManager::cashRegister, 0.5f);
     }
