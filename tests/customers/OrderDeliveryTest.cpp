@@ -11,6 +11,8 @@
 #include "customers/Civil.h"
 #include "customers/MyFood.h"
 #include "customers/OrderManager.h"
+#include "customers/PayManager.h"
+#include "core/PrefKeys.h"
 #include "desktop/Message.h"
 #include "desktop/MessageManager.h"
 #include "desktop/Prices.h"
@@ -220,6 +222,30 @@ TEST(OrderDelivery, WhatIsOwedForFoodIsBankedAsFoodSales) {
         EXPECT_NEAR(at(MoneyReason::SessionIncome), c.session, 1e-4) << c.session;
         EXPECT_NEAR(Money::of(w.engine()).read(), 100 + c.session + food, 1e-3);
     }
+}
+
+// At the counter a served customer pays its cola as a food sale and its time as session income.
+TEST(OrderDelivery, TheCounterBanksTheServedColaAsAFoodSale) {
+    DeliveryWorld w;
+    auto s = w.seat({0, 0, 0});
+    w.prices->cokePrices = 1.75f;
+    w.orders->NeedCokeTable(s.table->computerName, s.table, "pc", s.customer);
+    s.customer->payedPrice = 10;
+    w.serve("foodCola", s);
+    ASSERT_FLOAT_EQ(s.customer->payedPrice, 11.75f);
+    auto& counter = w.scene().createObject("Counter");
+    PayManager& pay = counter.addComponent<PayManager>();
+    w.scene().activate(counter);
+    w.engine().prefs().setInt(PrefKeys::buybodyguard, 50); // under the bodyguard's eyes everyone pays
+    w.engine().prefs().setFloat("money", 100);
+    w.engine().service<Ledger>().clear();
+    s.customer->payeable = true;
+    pay.Collect(*s.customer);
+    const auto totals = w.engine().service<Ledger>().dayTotals(w.engine().prefs().getInt("day"));
+    ASSERT_TRUE(totals.count(MoneyReason::FoodSale));
+    EXPECT_NEAR(totals.at(MoneyReason::FoodSale), 1.75, 1e-4);
+    EXPECT_NEAR(totals.at(MoneyReason::SessionIncome), 10, 1e-4);
+    EXPECT_FALSE(s.customer->payeable);
 }
 
 // Every served product drops when it appears: its body is let go each time it is spawned, also when
