@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ComputerScreen.h"
 #include "app/GameRegistry.h"
 #include "core/PrefKeys.h"
 #include "customers/Bill.h"
@@ -26,16 +27,9 @@ constexpr double kFrame = 1.0 / 60;
 
 // The game scene with `count` bills and the bills window open on the computer's screen.
 std::unique_ptr<Engine> billedCafe(int count) {
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    engine->prefs().setString(PrefKeys::language, "english");
-    engine->scenes().loadNow(1);
-    engine->step(kFrame);
+    auto engine = bench::gameSceneInEnglish();
     Scene& scene = *engine->scene();
-    for (const auto& o : scene.objects())
-        if (o->path() == "Cafe/CafeComputer/ComputerCamera") o->setActive(true);
-    if (GameObject* black = scene.find("Desktop/BlackBg")) black->setActive(false);
+    bench::showComputerScreen(scene);
     if (BillGenerator* g = BillGenerator::Instance)
         for (int i = 0; i < count; ++i) g->Generate(100 + i, "Electricity bill");
     if (auto* desk = scene.findComponent<ComputerController>()) desk->BillOpen();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ComputerScreen.h"
 #include "app/GameRegistry.h"
 #include "core/PrefKeys.h"
 #include "desktop/ComputerController.h"
@@ -31,23 +32,14 @@ inline std::unique_ptr<Engine> busyDesktop(std::string& why) {
         "BillOpen", "OpenComputerPanel", "MyStoreOpen", "CoinExchangeOpen", "KitchenOpen", "PriceOpen", "OrderOpen",
         "WorkersOpen", "GamesOpen", "WallpaperOpen", "ScratchOpen", "SellItemOpen", "DeepOpen", "TutorialOpen",
         "CaseOpen", "ShopPanelOpen", "MessageOpen", "MailOpen", "ButtonCHAIR"};
-    EngineConfig config;
-    config.assetDir = BL_ASSET_DIR;
-    auto engine = makeGameEngine(std::move(config));
-    engine->prefs().setString(PrefKeys::language, "english");
-    engine->scenes().loadNow(1);
-    engine->step(kFrame);
+    auto engine = gameSceneInEnglish();
     Scene& scene = *engine->scene();
     auto* desk = scene.findComponent<ComputerController>();
     if (!desk || !MailManager::Instance || !MessageManager::Instance) {
         why = "the game scene has no computer, mail or message manager";
         return engine;
     }
-    // The desktop shows through the computer's camera, as when the player sits there. The camera is
-    // hidden until then, and a path finds active objects only.
-    for (const auto& o : scene.objects())
-        if (o->path() == "Cafe/CafeComputer/ComputerCamera") o->setActive(true);
-    if (GameObject* black = scene.find("Desktop/BlackBg")) black->setActive(false);
+    showComputerScreen(scene);
     const TypeInfo& type = ComputerController::staticType();
     for (const char* handler : openHandlers) {
         Value result;
