@@ -395,7 +395,8 @@ def upgrade_window(texts):
                      'anchorMax': [0, 0, 0], 'offsetPosition': [235, 40, 0], 'size': [32, 32, 0],
                      'color': [0.1, 0.6, 0.2, 1]}]}]
         if lock_field:
-            kids.append(picture('LockIcon', 'lock', 34, (330, 40), color=(0.2, 0.2, 0.25, 1)))
+            # Beside the button, where a rented room's tick goes: over it, it would hide the caption.
+            kids.append(picture('LockIcon', 'lock', 34, (235, 40), color=(0.2, 0.2, 0.25, 1)))
             kids[-1]['components'][0].update({'anchorMin': [0, 0, 0], 'anchorMax': [0, 0, 0]})
             store[lock_field] = ref(path + '/LockIcon')
         rows.append({'name': name, 'components': [
