@@ -17,6 +17,7 @@
 #include "desktop/MessageManager.h"
 #include "desktop/Prices.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Ref.h"
 #include "tests/equipment/ConsoleWorld.h"
 #include "tests/equipment/TableWorld.h"
 
@@ -104,8 +105,9 @@ TEST(OrderDelivery, TheProductOnTheSeatThatOrderedItPaysStrikesTheMessageAndShow
     EXPECT_EQ(b.table->neededItems, "hotdog");
     EXPECT_EQ(w.orderTaker->desktopNameTxt->text, a.table->computerName);
     EXPECT_EQ(w.orderTaker->deliveredPriceTxt->text, "+1.8$");
+    const Ref<GameObject> served(&cola); // reads null once the cola is gone for good
     w.seconds(TableController::foodDespawnDelay + 0.2);
-    EXPECT_TRUE(cola.destroyed() || !cola.activeInHierarchy()) << "the served cola is taken away";
+    EXPECT_TRUE(!served || !served->activeInHierarchy()) << "the served cola is taken away";
 
     // A second cola on the served table is no order any more.
     GameObject& again = w.serve("foodCola", a, -0.3f);
