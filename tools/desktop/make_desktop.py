@@ -298,7 +298,7 @@ def kitchen_window(texts):
              'priceTxt': ref(path + '/Price')}], 'children': [
             text_label(texts, 'Name', key, (170, 30), (95, 24), font=17, align=3),
             value_label('Price', (100, 26), (60, 56), font=15, align=3, color=(0.1, 0.45, 0.15, 1)),
-            text_label(texts, 'StockCaption', 'kitchen.stock', (100, 26), (220, 24), font=13,
+            text_label(texts, 'StockCaption', 'kitchen.stock', (100, 26), (220, 24), font=14,
                        color=(0.35, 0.35, 0.4, 1)),
             value_label('Amount', (100, 30), (220, 54), font=20, text='0'),
             text_button(texts, 'BuyButton', 'kitchen.buy', (345, 38), (100, 44),
@@ -343,7 +343,7 @@ def order_window(texts):
         for j, (label_field, record) in enumerate(stocks):
             label_name = label_field[0].upper() + label_field[1:]
             kids.append(nine_label(label_name + 'Caption', cat.text(texts, KITCHEN_TEXT[record], 'assets/text'),
-                                   (150, 22), (x - 110, y + 6 + j * 24), font=13, align=3,
+                                   (150, 22), (x - 110, y + 6 + j * 24), font=14, align=3,
                                    color=(0.35, 0.35, 0.4, 1)))
             kids.append(value_label(label_name, (40, 22), (x + 5, y + 6 + j * 24), font=15, text='0'))
             panel[label_field] = ref('Desktop/orderPanel/' + label_name)
