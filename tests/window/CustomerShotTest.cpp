@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "../app/ScenarioFixture.h"
+#include "PictureSamples.h"
 #include "customers/Civil.h"
 #include "customers/CustomerEmoji.h"
 #include "equipment/TableController.h"
@@ -29,7 +30,12 @@
 namespace bl {
 namespace {
 
+using test::hueLikeness;
+using test::pixel;
+using test::readFile;
+
 const std::filesystem::path kScenario = std::filesystem::path(BL_TEST_DIR) / "window" / "scenarios" / "customers_seated.scn";
+
 // The picture sizes: the landscape window and a phone held upright, whose taller view the icon
 // must follow as the world does.
 struct PictureSize {
@@ -38,29 +44,6 @@ struct PictureSize {
 
 // The colour the happy picture is tinted with (assets/ui/pictures.json, "moodHappy2").
 constexpr Color kHappyTint{0.3f, 0.8f, 0.3f, 1};
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Rgb {
-    float r, g, b;
-};
-
-Rgb pixel(const PngFile::Picture& p, int x, int y) {
-    const unsigned char* q = p.rgba.data() + (static_cast<std::size_t>(y) * p.width + x) * 4;
-    return {q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f};
-}
-
-// How alike two colours' hues are, ignoring brightness: the cosine between them as vectors.
-float hueLikeness(Rgb a, Color b) {
-    const float dot = a.r * b.r + a.g * b.g + a.b * b.b;
-    const float na = std::sqrt(a.r * a.r + a.g * a.g + a.b * a.b), nb = std::sqrt(b.r * b.r + b.g * b.g + b.b * b.b);
-    return na > 0 && nb > 0 ? dot / (na * nb) : 0;
-}
 
 // A point on the picture, rows counted from the top.
 struct Spot {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../app/ScenarioFixture.h"
+#include "PictureSamples.h"
 #include "app/WindowPlay.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -24,15 +25,10 @@
 namespace bl {
 namespace {
 
+using test::readFile;
+
 const std::filesystem::path kScenarios = std::filesystem::path(BL_TEST_DIR) / "window" / "scenarios";
 const std::string kName = "\xE9\x91\xAB\xE7\x8C\xAB\xE7\xBD\x91\xE5\x90\xA7"; // 鑫猫网吧
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Screen {
     const char* name;

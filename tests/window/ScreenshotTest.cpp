@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "../app/ScenarioFixture.h"
+#include "PictureSamples.h"
 #include "app/WindowPlay.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -29,15 +30,13 @@
 namespace bl {
 namespace {
 
+using test::hueLikeness;
+using test::pixel;
+using test::readFile;
+using test::Rgb;
+
 const std::filesystem::path kScenarios = std::filesystem::path(BL_TEST_DIR) / "window" / "scenarios";
 constexpr int kWidth = 1280, kHeight = 720;
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A display is part of what these tests need, like a file they read: without one they fail.
 ::testing::AssertionResult haveDisplay() {
@@ -46,23 +45,6 @@ std::string readFile(const std::filesystem::path& p) {
     return ::testing::AssertionFailure()
            << "no DISPLAY: the window tests draw real frames; run them through scripts/test (which starts Xvfb) or "
               "under xvfb-run -a -s \"-screen 0 1920x1080x24\"";
-}
-
-struct Rgb {
-    float r, g, b;
-};
-
-Rgb pixel(const PngFile::Picture& p, int x, int y) {
-    const unsigned char* q = p.rgba.data() + (static_cast<std::size_t>(y) * p.width + x) * 4;
-    return {q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f};
-}
-
-// How alike two colours' hues are, ignoring brightness (lighting darkens or brightens a surface but
-// keeps its hue): the cosine between them as vectors.
-float hueLikeness(Rgb a, Color b) {
-    const float dot = a.r * b.r + a.g * b.g + a.b * b.b;
-    const float na = std::sqrt(a.r * a.r + a.g * a.g + a.b * a.b), nb = std::sqrt(b.r * b.r + b.g * b.g + b.b * b.b);
-    return na > 0 && nb > 0 ? dot / (na * nb) : 0;
 }
 
 class Screenshot : public ::testing::Test {
