@@ -4,6 +4,7 @@
 #include "desktop/ButtonHoverForCursor.h"
 #include "desktop/ComputerController.h"
 #include "desktop/ContentEvent.h"
+#include "desktop/DangerLock.h"
 #include "desktop/DescTranslator.h"
 #include "desktop/ErrorManager.h"
 #include "desktop/ErrorPanel.h"
@@ -51,6 +52,7 @@ void registerDesktopComponents(ComponentRegistry& registry) {
     registry.add<OrderPanel>();
     registry.add<WorkersPanel>();
     registry.add<icstore>();
+    registry.add<DangerLock>();
     registry.add<Hungry>();
     registry.add<Miner>();
     registry.add<MinerButton>();

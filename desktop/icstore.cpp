@@ -5,11 +5,11 @@
 
 #include "core/Money.h"
 #include "core/PrefKeys.h"
+#include "desktop/DangerLock.h"
 #include "frontend/AudioManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -73,11 +73,6 @@ constexpr std::array<std::string_view, icstore::kRoomCount> kKeys{
     PrefKeys::buykitchen,   PrefKeys::buyfirstlock, PrefKeys::buysecondlock, PrefKeys::buythirdlock,
     PrefKeys::buyfourthlock, PrefKeys::buyfivethlock, PrefKeys::buysixthlock};
 
-const FieldInfo* lockOpenField(const GameObject* lock, Component*& holder) {
-    holder = lock ? lock->getComponent("DangerLock") : nullptr;
-    return holder && holder->typeInfo() ? holder->typeInfo()->field("lockOpen") : nullptr;
-}
-
 void setActive(GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -89,7 +84,7 @@ struct icstore::Row {
     Button* button = nullptr;
     Button* next = nullptr;     // the next room's button, made clickable
     GameObject* tick = nullptr;
-    GameObject* lockIcon = nullptr; // hidden: the icon over the next room's button
+    GameObject* lockIcon = nullptr; // hidden: the icon beside the next room's button
     std::array<GameObject*, 2> warnings{};
 };
 
@@ -111,14 +106,6 @@ std::string_view icstore::keyOf(int row) { return row >= 0 && row < kRoomCount ?
 
 bool icstore::rented(int index) const {
     return index >= 0 && index < kRoomCount && engine().prefs().getInt(kKeys[index]) > 5;
-}
-
-bool icstore::lockOpenOf(const GameObject* lock) {
-    Component* holder = nullptr;
-    const FieldInfo* f = lockOpenField(lock, holder);
-    if (!f) return false;
-    const Value v = f->get(*holder);
-    return v.isBool() && std::get<bool>(v.data);
 }
 
 void icstore::awake() {
@@ -146,8 +133,7 @@ void icstore::update() {
 void icstore::open(const Row& r) {
     if (r.button) r.button->clickable = false;
     if (r.next) r.next->clickable = true;
-    Component* holder = nullptr;
-    if (const FieldInfo* f = lockOpenField(r.lock, holder)) f->set(*holder, Value(true));
+    if (DangerLock* lock = r.lock ? r.lock->getComponent<DangerLock>() : nullptr) lock->lockOpen = true;
 }
 
 void icstore::buy(int index) {

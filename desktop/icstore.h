@@ -12,10 +12,7 @@ class Label;
 
 // The building-upgrade window: rents the kitchen and the six further rooms. The kitchen and room 1
 // can be rented from the start, each further room once the one before it is rented. Renting opens
-// the room's lock in the world for good and keeps the room's key at 50.
-//
-// The locks are world objects of a folder above this one: the window reaches their "lockOpen" by
-// name through the scene's field table, as a scene file would.
+// the room's lock in the world (its DangerLock) for good and keeps the room's key at 50.
 class icstore : public Component {
     BL_COMPONENT(icstore)
 public:
@@ -52,8 +49,6 @@ public:
     static float priceOf(int row);
     static std::string_view keyOf(int row);
     bool rented(int row) const;
-    // Whether a lock object's "lockOpen" is set; false for no lock.
-    static bool lockOpenOf(const GameObject* lock);
 
 private:
     struct Row;

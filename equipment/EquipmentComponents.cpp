@@ -8,7 +8,6 @@
 #include "equipment/Computers.h"
 #include "equipment/ConsoleController.h"
 #include "equipment/Cooler.h"
-#include "equipment/DangerLock.h"
 #include "equipment/KitchenLockerOpener.h"
 #include "equipment/CoolingSystem.h"
 #include "equipment/GameConsoleNameSetter.h"
@@ -24,7 +23,6 @@ namespace bl {
 
 void registerEquipmentComponents(ComponentRegistry& registry) {
     registry.add<Cooler>();
-    registry.add<DangerLock>();
     registry.add<KitchenLockerOpener>();
     registry.add<CoolingSystem>();
     registry.add<ArcadeMachine>();

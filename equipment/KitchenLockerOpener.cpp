@@ -1,6 +1,6 @@
 #include "equipment/KitchenLockerOpener.h"
 
-#include "equipment/DangerLock.h"
+#include "desktop/DangerLock.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
 

@@ -10,7 +10,7 @@
 #include "core/Money.h"
 #include "core/PrefKeys.h"
 #include "desktop/icstore.h"
-#include "equipment/DangerLock.h"
+#include "desktop/DangerLock.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

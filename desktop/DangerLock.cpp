@@ -1,4 +1,4 @@
-#include "equipment/DangerLock.h"
+#include "desktop/DangerLock.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // once the room is rented the barrier and the lock are gone.
 #include <gtest/gtest.h>
 
-#include "equipment/DangerLock.h"
+#include "desktop/DangerLock.h"
 #include "equipment/KitchenLockerOpener.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Engine.h"
