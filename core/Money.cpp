@@ -15,24 +15,27 @@ Money Money::of(Engine& engine) { return Money(engine.prefs(), &engine.log(), &e
 
 float Money::read() const { return store_.getFloat(PrefKeys::money); }
 
-bool Money::write(float cash, float change, MoneyReason reason) {
+bool Money::write(float before, float cash, MoneyReason reason) {
     if (!std::isfinite(cash)) {
         if (log_) log_->error("money error");
         return false;
     }
-    const float before = read();
     store_.setFloat(PrefKeys::money, cash);
-    // The ledger keeps what the store took, so that its sum follows the cash to the cent.
-    if (ledger_ && change != 0) ledger_->record(store_.getInt(PrefKeys::gametimeday), reason, static_cast<double>(read()) - before);
+    // The ledger keeps the change the cash took after rounding, so that its sum follows the cash.
+    if (ledger_ && cash != before)
+        ledger_->record(store_.getInt(PrefKeys::gametimeday), reason, static_cast<double>(cash) - before);
     return true;
 }
 
-bool Money::add(float amount, MoneyReason reason) { return write(read() + amount, amount, reason); }
+bool Money::add(float amount, MoneyReason reason) {
+    const float cash = read();
+    return write(cash, cash + amount, reason);
+}
 
 bool Money::spend(float price, MoneyReason reason) {
     const float cash = read();
     if (!(cash >= price)) return false; // also false for a NaN price
-    return write(cash - price, -price, reason);
+    return write(cash, cash - price, reason);
 }
 
 std::string Money::format(float amount, int decimals) {

@@ -34,7 +34,7 @@ public:
     static std::string format(float amount, int decimals);
 
 private:
-    bool write(float cash, float change, MoneyReason reason);
+    bool write(float before, float cash, MoneyReason reason);
 
     PrefStore& store_;
     Log* log_;
