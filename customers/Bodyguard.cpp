@@ -27,12 +27,14 @@ bool Bodyguard::atPost() const {
 void Bodyguard::update() {
     GameObject* p = post;
     if (!p) return;
+    NavMeshAgent* agent = myAgent;
     if (!atPost()) {
-        if (NavMeshAgent* agent = myAgent) agent->setDestination(p->transform().position());
-        else transform().setPosition(p->transform().position());
+        // The way is asked for once: asking every frame would plan the path afresh each time.
+        if (!agent) transform().setPosition(p->transform().position());
+        else if (!agent->hasDestination()) agent->setDestination(p->transform().position());
         return;
     }
-    if (NavMeshAgent* agent = myAgent) agent->resetPath();
+    if (agent && agent->hasDestination()) agent->resetPath();
     transform().setRotation(p->transform().rotation());
 }
 
